@@ -1,0 +1,122 @@
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/FieldCodec.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// What a component class's `Describe` uses to declare its designers' fields, its methods
+/// callable by name and its execution order.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  /// A designers' field under its content key. `C` may be T or one of its bases.
+  template <class M, class C>
+  ClassBuilder& Field(std::string key, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "field of another class");
+    FieldInfo f;
+    f.name = std::move(key);
+    f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      FieldCodec<M>::Read(static_cast<C&>(static_cast<T&>(c)).*member, j, ctx);
+    };
+    if constexpr (FieldCodecRemaps<M>::value) {
+      f.remap = [member](Component& c, const std::function<Object*(Object*)>& map) {
+        FieldCodec<M>::Remap(static_cast<C&>(static_cast<T&>(c)).*member, map);
+      };
+    }
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class C>
+  ClassBuilder& Method(std::string name, void (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>, "method of another class");
+    info_.methods.push_back({std::move(name), MethodInfo::Arg::None,
+                             [method](Component& c, const MethodArg&) { (static_cast<C&>(static_cast<T&>(c)).*method)(); }});
+    return *this;
+  }
+
+  template <class C, class A>
+  ClassBuilder& Method(std::string name, void (C::*method)(A)) {
+    static_assert(std::is_base_of_v<C, T>, "method of another class");
+    using Plain = std::remove_cvref_t<A>;
+    MethodInfo m;
+    m.name = std::move(name);
+    if constexpr (std::is_same_v<Plain, bool>) m.arg = MethodInfo::Arg::Bool;
+    else if constexpr (std::is_integral_v<Plain> || std::is_enum_v<Plain>) m.arg = MethodInfo::Arg::Int;
+    else if constexpr (std::is_floating_point_v<Plain>) m.arg = MethodInfo::Arg::Float;
+    else if constexpr (std::is_convertible_v<std::string, Plain>) m.arg = MethodInfo::Arg::Text;
+    else static_assert(sizeof(Plain) == 0, "methods called by name take no argument, or one int, float, bool or text");
+    m.call = [method](Component& c, const MethodArg& arg) {
+      (static_cast<C&>(static_cast<T&>(c)).*method)(MethodArgAs<Plain>(arg));
+    };
+    info_.methods.push_back(std::move(m));
+    return *this;
+  }
+
+  /// Lower runs earlier (default 0).
+  ClassBuilder& Order(int order) {
+    info_.executionOrder = order;
+    return *this;
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+/// Builds the ClassInfo of a component class (used by TARMAC_REGISTER_COMPONENT).
+template <class T, class BaseT>
+ClassInfo BuildClassInfo(const char* name) {
+  ClassInfo info;
+  info.name = name;
+  if constexpr (!std::is_same_v<BaseT, Component>) {
+    info.base = &BaseT::StaticClass();
+    info.executionOrder = info.base->executionOrder;
+  }
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    info.create = [] { return std::unique_ptr<Component>(new T()); };
+  }
+  if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>) {
+    info.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+  }
+  info.hasPhysicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+  info.hasFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+  info.hasLateFrame = !std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>;
+  if constexpr (requires(ClassBuilder<T>& b) { T::Describe(b); }) {
+    ClassBuilder<T> builder(info);
+    T::Describe(builder);
+  }
+  return info;
+}
+
+/// Registers the class at start-up so content can name it.
+template <class T>
+struct ClassRegistrar {
+  ClassRegistrar() { ClassInfo::Register(T::StaticClass()); }
+};
+
+}  // namespace engine
+
+#define TARMAC_CONCAT_INNER(a, b) a##b
+#define TARMAC_CONCAT(a, b) TARMAC_CONCAT_INNER(a, b)
+
+/// Defines the reflection of `Class` (derived from `Base`) under the content name `Name`.
+#define TARMAC_REGISTER_COMPONENT_AS(Class, Base, Name)                                        \
+  const ::engine::ClassInfo& Class::StaticClass() {                                             \
+    static const ::engine::ClassInfo info = ::engine::BuildClassInfo<Class, Base>(Name);        \
+    return info;                                                                                \
+  }                                                                                             \
+  const ::engine::ClassInfo& Class::classInfo() const { return StaticClass(); }                 \
+  namespace {                                                                                   \
+  const ::engine::ClassRegistrar<Class> TARMAC_CONCAT(tarmacRegistrar, __COUNTER__);            \
+  }
+
+/// Defines the reflection of `Class`, a direct subclass of `Base`, named as in C++.
+#define TARMAC_REGISTER_COMPONENT(Class, Base) TARMAC_REGISTER_COMPONENT_AS(Class, Base, #Class)

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+/// co_await WaitRealSeconds{s}: go on once `seconds` of the unscaled frame clock have passed,
+/// whatever the time scale.
+struct WaitRealSeconds {
+  float seconds = 0;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const {
+    h.promise().state->Suspend(h, {RoutineWait::Kind::RealSeconds, Time::unscaledTimeAsDouble() + seconds, {}});
+  }
+  void await_resume() const noexcept {}
+};
+
+}  // namespace engine

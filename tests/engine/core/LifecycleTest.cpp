@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/NextFrame.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/WaitRealSeconds.h"
+#include "engine/core/WaitSeconds.h"
+#include "engine/core/WaitUntil.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+/// Records every hook it receives as "<label>.<Hook>".
+class Recorder : public engine::Component {
+  TARMAC_COMPONENT(Recorder)
+ public:
+  std::string label = "r";
+  int ticks = 0;
+  static void Describe(engine::ClassBuilder<Recorder>& c) {
+    c.Field("label", &Recorder::label).Method("Tick", &Recorder::Tick).Method("Throw", &Recorder::Throw);
+  }
+  void Tick() {
+    ++ticks;
+    gCalls.push_back(label + ".Tick");
+  }
+  void Throw() { throw std::runtime_error("boom"); }
+  void OnCreate() override { gCalls.push_back(label + ".OnCreate"); }
+  void OnEnable() override { gCalls.push_back(label + ".OnEnable"); }
+  void OnStart() override { gCalls.push_back(label + ".OnStart"); }
+  void OnFrame() override { gCalls.push_back(label + ".OnFrame"); }
+  void OnDisable() override { gCalls.push_back(label + ".OnDisable"); }
+  void OnDestroy() override { gCalls.push_back(label + ".OnDestroy"); }
+};
+TARMAC_REGISTER_COMPONENT(Recorder, engine::Component)
+
+/// Runs before Recorder (execution order -10).
+class Early : public engine::Component {
+  TARMAC_COMPONENT(Early)
+ public:
+  static void Describe(engine::ClassBuilder<Early>& c) { c.Order(-10); }
+  void OnCreate() override { gCalls.push_back("early.OnCreate"); }
+  void OnEnable() override { gCalls.push_back("early.OnEnable"); }
+  void OnStart() override { gCalls.push_back("early.OnStart"); }
+};
+TARMAC_REGISTER_COMPONENT(Early, engine::Component)
+
+Recorder& AddRecorder(engine::SceneObject& o, const std::string& label) {
+  auto& r = o.AddComponent<Recorder>();
+  r.label = label;
+  return r;
+}
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { gCalls.clear(); }
+  tarmac::test::TestEngine t;
+};
+
+TEST_F(Lifecycle, OrderAtLoadInstantiateActivationAndSceneChange) {
+  // Build a scene the way a loader does: objects first, hooks when the scene goes live.
+  engine::SceneManager::SetLoader([](const std::string& name, int index) {
+    auto scene = std::make_unique<engine::Scene>(name, index);
+    auto a = std::make_unique<engine::SceneObject>("A");
+    AddRecorder(*a, "a");
+    auto child = std::make_unique<engine::SceneObject>("Child");
+    AddRecorder(*child, "child");
+    a->AddChild(std::move(child));
+    auto hidden = std::make_unique<engine::SceneObject>("Hidden");
+    hidden->SetActive(false);
+    AddRecorder(*hidden, "hidden");
+    a->AddChild(std::move(hidden));
+    a->AddComponent<Early>();
+    scene->Add(std::move(a));
+    return scene;
+  });
+  ASSERT_TRUE(t.engine().LoadSceneNow("One"));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"early.OnCreate", "a.OnCreate", "child.OnCreate", "early.OnEnable",
+                                                "a.OnEnable", "child.OnEnable"}));
+  gCalls.clear();
+  t.Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"early.OnStart", "a.OnStart", "child.OnStart", "a.OnFrame", "child.OnFrame"}));
+
+  // Activation of an inactive object: its deferred OnCreate, then OnEnable; OnStart before its first frame.
+  gCalls.clear();
+  auto* root = engine::SceneManager::activeScene()->FindRoot("A");
+  root->Find("Hidden")->SetActive(true);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"hidden.OnCreate", "hidden.OnEnable"}));
+  gCalls.clear();
+  t.Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"hidden.OnStart", "a.OnFrame", "child.OnFrame", "hidden.OnFrame"}));
+
+  // Instantiate: OnCreate and OnEnable inside the call, named as a copy, OnStart later.
+  gCalls.clear();
+  engine::SceneObject* copy = engine::Instantiate(*root->Find("Child"));
+  EXPECT_EQ(copy->name(), "Child(Clone)");
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"child.OnCreate", "child.OnEnable"}));
+
+  // Scene change: the old scene's objects are disabled and destroyed, then the new one comes up.
+  gCalls.clear();
+  engine::SceneManager::LoadScene("Two");
+  EXPECT_TRUE(gCalls.empty());  // deferred to the end of the frame
+  t.Frames(1);
+  std::vector<std::string> afterFrame(gCalls.begin(), gCalls.begin() + 6);
+  EXPECT_EQ(afterFrame, (std::vector<std::string>{"child.OnStart", "a.OnFrame", "child.OnFrame", "hidden.OnFrame",
+                                                  "child.OnFrame", "a.OnDisable"}));
+  auto firstCreate = std::find(gCalls.begin(), gCalls.end(), "early.OnCreate");
+  auto lastDestroy = std::find(gCalls.rbegin(), gCalls.rend(), "child.OnDestroy");
+  ASSERT_NE(firstCreate, gCalls.end());
+  EXPECT_LT(gCalls.rend() - lastDestroy, firstCreate - gCalls.begin() + 1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Two");
+  engine::SceneManager::SetLoader(nullptr);
+}
+
+TEST_F(Lifecycle, DestroyDetachesAtOnceAndFreesAtEndOfFrame) {
+  auto& parent = t.engine().CreateObject("Parent");
+  auto& child = parent.AddChild(std::make_unique<engine::SceneObject>("Child"));
+  auto& r = AddRecorder(child, "c");
+  engine::Ref<Recorder> ref = &r;
+  engine::Ref<engine::SceneObject> objRef = &child;
+  t.Frames(1);
+  gCalls.clear();
+  r.Invoke("Tick", 0.0f);
+  engine::Destroy(&child);
+  EXPECT_EQ(parent.childCount(), 0);
+  EXPECT_EQ(parent.GetChild(0), nullptr);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(objRef);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable"}));
+  t.Frames(3);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));  // no frame, no timer
+}
+
+TEST_F(Lifecycle, ComponentOnInactiveObjectIsNeverCreatedAndDisableStopsFrames) {
+  auto& o = t.engine().CreateObject("O");
+  o.SetActive(false);
+  AddRecorder(o, "x");
+  t.Frames(2);
+  EXPECT_TRUE(gCalls.empty());
+  engine::Destroy(&o);
+  t.Frames(1);
+  EXPECT_TRUE(gCalls.empty());  // never created: no OnDestroy either
+
+  auto& p = t.engine().CreateObject("P");
+  auto& r = AddRecorder(p, "p");
+  t.Frames(1);
+  r.SetEnabled(false);
+  gCalls.clear();
+  t.Frames(2);
+  EXPECT_TRUE(gCalls.empty());
+  r.SetEnabled(true);
+  t.Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"p.OnEnable", "p.OnFrame"}));
+}
+
+/// Starts routines on request and records where they got to.
+class Waiter : public engine::Component {
+  TARMAC_COMPONENT(Waiter)
+ public:
+  std::vector<std::string> log;
+  bool flag = false;
+  engine::Routine Game(float s) {
+    log.push_back("start");
+    co_await engine::WaitSeconds{s};
+    log.push_back("game@" + std::to_string(engine::Time::frameCount()));
+  }
+  engine::Routine Real(float s) {
+    co_await engine::WaitRealSeconds{s};
+    log.push_back("real@" + std::to_string(engine::Time::frameCount()));
+  }
+  engine::Routine Frames() {
+    co_await engine::NextFrame{};
+    log.push_back("next@" + std::to_string(engine::Time::frameCount()));
+    co_await engine::WaitUntil{[this] { return flag; }};
+    log.push_back("until@" + std::to_string(engine::Time::frameCount()));
+    co_await Inner();
+    log.push_back("after-inner@" + std::to_string(engine::Time::frameCount()));
+  }
+  engine::Routine Inner() {
+    co_await engine::NextFrame{};
+    log.push_back("inner@" + std::to_string(engine::Time::frameCount()));
+  }
+  engine::Routine Fails() {
+    co_await engine::NextFrame{};
+    throw std::runtime_error("routine broke");
+  }
+};
+TARMAC_REGISTER_COMPONENT(Waiter, engine::Component)
+
+TEST_F(Lifecycle, RoutinesWaitForEachAwaitable) {
+  auto& w = t.engine().CreateObject("W").AddComponent<Waiter>();
+  w.StartRoutine(w.Frames());
+  EXPECT_TRUE(w.log.empty());
+  t.Frames(1);  // frame 1
+  EXPECT_EQ(w.log, (std::vector<std::string>{"next@1"}));
+  t.Frames(2);
+  w.flag = true;
+  t.Frames(1);  // frame 4: predicate true, inner starts
+  t.Frames(1);  // frame 5: inner goes on, then the outer
+  EXPECT_EQ(w.log, (std::vector<std::string>{"next@1", "until@4", "inner@5", "after-inner@5"}));
+}
+
+TEST_F(Lifecycle, RealAndGameTimeUnderTimeScale) {
+  auto& w = t.engine().CreateObject("W").AddComponent<Waiter>();
+  engine::Time::SetTimeScale(0.001f);
+  w.StartRoutine(w.Real(2.0f));
+  w.StartRoutine(w.Game(2.0f));
+  t.Frames(119);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"start"}));
+  t.Frames(1);  // 120 frames of 1/60 s = 2 s of real time
+  EXPECT_EQ(w.log, (std::vector<std::string>{"start", "real@120"}));
+  engine::Time::SetTimeScale(1.0f);
+  t.Frames(120);
+  EXPECT_EQ(w.log.size(), 3u);  // game time has now passed 2 s as well
+}
+
+TEST_F(Lifecycle, RoutinesStopOnDeactivateAndDestroyAndExceptionsAreContained) {
+  engine::LogCapture log;
+  auto& o = t.engine().CreateObject("W");
+  auto& w = o.AddComponent<Waiter>();
+  w.StartRoutine(w.Game(0.5f));
+  o.SetActive(false);
+  o.SetActive(true);
+  t.Seconds(1.0);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(t.engine().routineCount(), 0u);
+
+  w.StartRoutine(w.Fails());
+  auto& r = AddRecorder(o, "r");
+  r.InvokeRepeating("Throw", 0.0f, 0.1f);
+  t.Frames(2);
+  EXPECT_TRUE(log.Contains("routine broke"));
+  EXPECT_TRUE(log.Contains("Exception in Throw of Recorder on 'W': boom"));
+  gCalls.clear();
+  t.Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"r.OnFrame"}));  // the frame goes on
+  engine::Destroy(&o);
+  t.Frames(1);
+  EXPECT_EQ(t.engine().routineCount(), 0u);
+  EXPECT_EQ(t.engine().timerCount(), 0u);
+}
+
+TEST_F(Lifecycle, TimersByMethodName) {
+  auto& o = t.engine().CreateObject("T");
+  auto& r = AddRecorder(o, "r");
+  r.Invoke("Tick", 0.5f);
+  r.Invoke("Tick", 0.5f);  // several pending of one name
+  EXPECT_TRUE(r.IsInvoking("Tick"));
+  t.Frames(29);
+  EXPECT_EQ(r.ticks, 0);
+  t.Frames(1);  // 30 frames of 1/60 s
+  EXPECT_EQ(r.ticks, 2);
+  EXPECT_FALSE(r.IsInvoking("Tick"));
+
+  r.InvokeRepeating("Tick", 0.0f, 0.25f);
+  t.Seconds(1.0);
+  EXPECT_GE(r.ticks, 2 + 4);
+  EXPECT_LE(r.ticks, 2 + 5);
+  r.CancelInvoke("Tick");
+  int before = r.ticks;
+  t.Seconds(1.0);
+  EXPECT_EQ(r.ticks, before);
+
+  engine::LogCapture log;
+  r.Invoke("NoSuchMethod", 0.1f);
+  EXPECT_TRUE(log.Contains("no method NoSuchMethod"));
+  EXPECT_FALSE(r.IsInvoking());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/FakeHttpTransport.h"
+#include "engine/platform/Preferences.h"
+
+namespace tarmac::test {
+
+/// A running engine for one test: in-memory preferences, a scripted HTTP transport, a seeded
+/// random source and the default fixed frame time. Everything is put back when it ends.
+class TestEngine {
+ public:
+  TestEngine();
+  ~TestEngine();
+  TestEngine(const TestEngine&) = delete;
+  TestEngine& operator=(const TestEngine&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  engine::Preferences& prefs() { return *prefs_; }
+  /// The scripted transport every request goes to.
+  engine::FakeHttpTransport& http() { return *http_; }
+  void Frames(int n) { engine_->RunFrames(n); }
+  void Seconds(double s) { engine_->RunSeconds(s); }
+
+ private:
+  std::unique_ptr<engine::Preferences> prefs_;
+  engine::FakeHttpTransport* http_ = nullptr;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace tarmac::test
