@@ -10,6 +10,7 @@ TestEngine::TestEngine() {
   auto http = std::make_unique<engine::FakeHttpTransport>();
   http_ = http.get();
   engine::Http::SetTransport(std::move(http));
+  engine::Random::Seed(12345);
   engine_ = std::make_unique<engine::Engine>();
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/platform/FakeHttpTransport.h"
 #include "engine/platform/Preferences.h"
 

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void ExpectNear(const Vector3& a, const Vector3& b) { EXPECT_TRUE(Vector3::Approximately(a, b, 1e-4f)) << a.x << "," << a.y << "," << a.z; }
+
+TEST(Transform, WorldValuesFollowTheParentChain) {
+  tarmac::test::TestEngine t;
+  auto& parent = t.engine().CreateObject("Parent");
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetEulerAngles({0, 90, 0});
+  parent.transform().SetLocalScale({2, 2, 2});
+  auto& child = parent.AddChild(std::make_unique<engine::SceneObject>("Child"));
+  child.transform().SetLocalPosition({0, 0, 1});
+
+  // Yaw 90 turns local forward to world right; the parent's scale doubles the offset.
+  ExpectNear(child.transform().position(), {12, 0, 0});
+  ExpectNear(child.transform().forward(), {1, 0, 0});
+  ExpectNear(parent.transform().InverseTransformPoint(child.transform().position()), {0, 0, 1});
+
+  // Setting a world position writes the local one through the chain.
+  child.transform().SetPosition({10, 4, 0});
+  ExpectNear(child.transform().localPosition(), {0, 2, 0});
+
+  // Reparenting keeps the world pose by default, and can keep the local one instead.
+  child.SetParent(nullptr);
+  ExpectNear(child.transform().position(), {10, 4, 0});
+  ExpectNear(child.transform().lossyScale(), {2, 2, 2});
+  EXPECT_EQ(parent.childCount(), 0);
+  child.SetParent(&parent, false);
+  ExpectNear(child.transform().localPosition(), {10, 4, 0});
+}
+
+TEST(Transform, HierarchyQueries) {
+  tarmac::test::TestEngine t;
+  auto& root = t.engine().CreateObject("Root");
+  auto& a = root.AddChild(std::make_unique<engine::SceneObject>("A"));
+  auto& b = a.AddChild(std::make_unique<engine::SceneObject>("B"));
+  auto& c = root.AddChild(std::make_unique<engine::SceneObject>("C"));
+  c.SetActive(false);
+  EXPECT_EQ(root.Find("A/B"), &b);
+  EXPECT_EQ(root.Find("A/Missing"), nullptr);
+  EXPECT_EQ(root.GetChild(1), &c);
+  EXPECT_EQ(root.GetChild(2), nullptr);
+  EXPECT_EQ(t.engine().activeScene()->Find("Root/A/B"), &b);
+  std::vector<std::string> order;
+  root.ForEachInHierarchy([&](engine::SceneObject& o) { order.push_back(o.name()); });
+  EXPECT_EQ(order, (std::vector<std::string>{"Root", "A", "B", "C"}));  // pre-order, inactive included
+  EXPECT_EQ(engine::SceneObject::FindByName("C"), nullptr);  // finds see active objects only
+  EXPECT_EQ(engine::SceneObject::FindByName("B"), &b);
+  c.SetSiblingIndex(0);
+  EXPECT_EQ(root.GetChild(0), &c);
+  EXPECT_FALSE(c.activeInHierarchy());
+  b.SetParent(&b);  // refused: would make a cycle
+  EXPECT_EQ(b.parent(), &a);
+}
+
+TEST(Ref, ReadsNullAfterDestroyEvenWhenTheSlotIsReused) {
+  tarmac::test::TestEngine t;
+  auto& a = t.engine().CreateObject("A");
+  engine::Ref<engine::SceneObject> ref = &a;
+  engine::Ref<engine::Transform> tref = &a.transform();
+  engine::Destroy(&a);
+  t.Frames(1);
+  for (int i = 0; i < 10; ++i) t.engine().CreateObject("B" + std::to_string(i));
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(tref);
+  EXPECT_EQ(ref, nullptr);
+}
+
+}  // namespace
