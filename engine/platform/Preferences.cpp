@@ -4,10 +4,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <ctime>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -60,11 +61,10 @@ std::string OneLine(std::string check) {
 
 /// The local time as YYYYMMDD-HHMMSS, for the name of a file moved aside.
 std::string Stamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  LocalDateTime now = Clock::Local(Clock::Now());
   char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
+                now.second);
   return text;
 }
 

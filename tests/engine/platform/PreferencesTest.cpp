@@ -10,16 +10,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/core/LogCapture.h"
 #include "tests/support/TestPaths.h"
 
@@ -343,17 +344,27 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndAFreshStoreStarted) {
   }
 }
 
-// Two damaged starts usually fall within one second, so the second aside name needs a counter.
-TEST_F(PreferencesTest, SecondDamageKeepsTheFirstAsideFile) {
+// Two damaged starts within one second must not share an aside name: the first would be lost.
+TEST_F(PreferencesTest, SecondDamageInTheSameSecondKeepsTheFirstAsideFile) {
   LogCapture log;
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 14;
+  local.tm_hour = 9;
+  local.tm_min = 15;
+  local.tm_sec = 2;
+  local.tm_isdst = -1;
+  engine::Clock::SetFixed(std::chrono::system_clock::from_time_t(std::mktime(&local)));
   WriteBytes(File(), std::string(4096, 'x'));
   { Preferences first(File()); }
   WriteBytes(File(), std::string(4096, 'y'));
   { Preferences second(File()); }
-  auto aside = FilesStartingWith("prefs.db.damaged-");
-  ASSERT_EQ(aside.size(), 2u);
-  std::set<std::string> contents = {ReadBytes(dir.File(aside[0])), ReadBytes(dir.File(aside[1]))};
-  EXPECT_EQ(contents, (std::set<std::string>{std::string(4096, 'x'), std::string(4096, 'y')}));
+  engine::Clock::Reset();
+  EXPECT_EQ(FilesStartingWith("prefs.db.damaged-"),
+            (std::vector<std::string>{"prefs.db.damaged-20260314-091502", "prefs.db.damaged-20260314-091502-2"}));
+  EXPECT_EQ(ReadBytes(dir.File("prefs.db.damaged-20260314-091502")), std::string(4096, 'x'));
+  EXPECT_EQ(ReadBytes(dir.File("prefs.db.damaged-20260314-091502-2")), std::string(4096, 'y'));
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
