@@ -1,0 +1,85 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/packages/WaypointPath.h"
+
+namespace engine {
+
+template <class T>
+class ClassBuilder;
+
+/// Moves its object along a WaypointPath at a constant speed, facing along the path. Its motion
+/// is one lap from the start point (round a looped path back to the start point, or to the end
+/// of an open one), built once from the waypoints' positions at that moment. The motion is a
+/// timeline of known duration that can jump to a time and play; it keeps the distance covered,
+/// so a speed change rescales the rest of the lap and leaves the object where it is.
+///
+/// A speed of 0 stands still: the duration and the elapsed time read 0 and jumps do not move.
+class WaypointMover : public Component {
+  TARMAC_COMPONENT(WaypointMover)
+ public:
+  WaypointMover() = default;
+  /// Copies the designers' values; the copy builds a motion of its own.
+  WaypointMover(const WaypointMover& other);
+
+  /// The path to follow; set before the mover starts (or call SetPath later to restart on it).
+  Ref<WaypointPath> pathContainer;
+  /// The waypoint the lap begins at (0-based).
+  int startPoint = 0;
+  /// World units per second.
+  float speed = 5.0f;
+  /// Starts moving before its first frame.
+  bool onStart = true;
+  /// After a lap the next one begins at the start point; false: it stops at the lap's end.
+  bool repeat = true;
+  /// Turns the object to face along the path.
+  bool orientToPath = true;
+
+  static void Describe(ClassBuilder<WaypointMover>& c);
+
+  /// Follows another path from the start point, from time 0 (playing if it was).
+  void SetPath(WaypointPath* path);
+  /// Builds the motion from the start point and plays it from time 0.
+  void StartMove();
+  /// Stops where it is until Resume.
+  void Pause();
+  /// Goes on from where it was paused.
+  void Resume();
+  /// New speed from now on; the object keeps its place on the path. Negative or non-finite
+  /// speeds are logged and ignored.
+  void ChangeSpeed(float newSpeed);
+
+  /// Builds the motion now if it is not built yet (without playing it).
+  void BuildMotion();
+  /// Seconds of one lap at the current speed (0 unbuilt, on an empty lap or at speed 0).
+  float duration() const;
+  /// Seconds into the current lap at the current speed.
+  float elapsed() const;
+  /// Length of one lap in world units.
+  float lapLength() const { return lapLength_; }
+  /// Jumps to `seconds` into the lap (wrapped with repeat, else clamped), places the object
+  /// there, and plays (andPlay) or pauses.
+  void GotoTime(float seconds, bool andPlay);
+  bool isPlaying() const { return playing_; }
+  bool isBuilt() const { return built_; }
+
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void Advance(float metres);
+  void ApplyPose();
+
+  std::vector<Vector3> lap_;
+  std::vector<float> cumulative_;  // distance along the lap at each lap point
+  float lapLength_ = 0.0f;
+  float distance_ = 0.0f;
+  bool built_ = false;
+  bool playing_ = false;
+};
+
+}  // namespace engine
