@@ -7,7 +7,9 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/packages/BannerView.h"
 #include "engine/packages/InterstitialAd.h"
+#include "engine/packages/RewardBasedVideoAd.h"
 #include "engine/packages/RewardedVideoClient.h"
 #include "engine/packages/SampleAdUnits.h"
 #include "engine/platform/Settings.h"
@@ -184,6 +186,16 @@ TEST_F(AdClientsTest, DestroyedInterstitialHearsNothingAndAHandlerMayFreeIt) {
   EXPECT_EQ(ad->unitId(), "unit-2");
   EXPECT_TRUE(ad->IsLoaded());
   EXPECT_EQ(InterstitialAd::loadCount(), 3);
+}
+
+TEST(InertAdPathsTest, BannersOnlyShowUntilDestroyedAndTheClientVideoNeverLoads) {
+  engine::BannerView banner("unit-b", engine::AdSize::SmartBanner(), 1);
+  banner.Show();
+  EXPECT_TRUE(banner.isShown());
+  banner.Destroy();
+  banner.Show();
+  EXPECT_FALSE(banner.isShown());
+  EXPECT_FALSE(engine::RewardBasedVideoAd::Instance().IsLoaded());
 }
 
 }  // namespace
