@@ -1,1 +1,214 @@
 #include "app/Runner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/RunnerConsole.h"
+#include "engine/content/Project.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
+
+namespace app {
+namespace {
+
+/// The same tolerance the engine's own RunSeconds uses, so "wait 1" at 60 fps is 60 frames.
+constexpr double kTimeEpsilon = 1e-6;
+
+std::string Number(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+const char* TypeName(engine::Preferences::Type type) {
+  switch (type) {
+    case engine::Preferences::Type::Int: return "int";
+    case engine::Preferences::Type::Float: return "float";
+    case engine::Preferences::Type::Text: return "text";
+  }
+  return "text";
+}
+
+}  // namespace
+
+Runner::Runner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+Runner::~Runner() { Close(); }
+
+int Runner::Main(const std::vector<std::string>& args) {
+  std::string error;
+  if (!RunnerOptions::Parse(args, options_, error)) {
+    err_ << "tarmac: " << error << "\n" << RunnerOptions::Usage() << std::flush;
+    return kBadUsage;
+  }
+  if (options_.help) {
+    out_ << RunnerOptions::Usage() << std::flush;
+    return kOk;
+  }
+  // The console outlives Close so the shutdown's own lines are printed too.
+  RunnerConsole console(out_, options_.verbose);
+  int code = kFailed;
+  if (OpenSave()) {
+    if (options_.command == "prefs") code = Prefs();
+    else if (options_.command == "autoplay") code = Autoplay();
+    else code = Play();
+  }
+  Close();
+  return code;
+}
+
+void Runner::Print(std::string_view line) { out_ << line << std::endl; }
+
+void Runner::PrintError(std::string_view text) { out_ << "error: " << text << std::endl; }
+
+bool Runner::OpenSave() {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.saveDir, ec);
+  if (ec || !std::filesystem::is_directory(options_.saveDir)) {
+    PrintError("cannot use the save folder " + options_.saveDir + (ec ? ": " + ec.message() : std::string()));
+    return false;
+  }
+  store_ = std::make_unique<engine::Preferences>(options_.saveDir + "/prefs.sqlite");
+  engine::Preferences::SetCurrent(store_.get());
+  return true;
+}
+
+bool Runner::Boot() {
+  engine_ = std::make_unique<engine::Engine>();
+  if (!engine::Project::Load(options_.contentDir)) {
+    PrintError("cannot load the game's content from " + options_.contentDir);
+    return false;
+  }
+  for (const auto& [name, value] : options_.settings) engine::Settings::Set(name, value);
+  engine::Random::Seed(options_.seed);
+  const auto& scenes = engine::SceneManager::buildScenes();
+  if (scenes.empty()) {
+    PrintError("no scenes in the build (" + options_.contentDir + "/project.json lists none)");
+    return false;
+  }
+  if (!engine_->LoadSceneNow(scenes.front())) {
+    PrintError("the build's first scene \"" + scenes.front() + "\" could not be loaded");
+    return false;
+  }
+  shownScene_.clear();
+  Step();
+  return true;
+}
+
+void Runner::Step() {
+  if (shownScene_.empty() || engine::SceneManager::activeSceneName() != shownScene_) {
+    shownScene_ = engine::SceneManager::activeSceneName();
+    Print("loaded scene " + shownScene_ + " (index " + std::to_string(engine::SceneManager::activeSceneIndex()) + ")");
+  }
+  if (engine::Application::quitRequested() && !quit_) {
+    Print("the game asked to quit");
+    quit_ = true;
+  }
+}
+
+void Runner::RunFrames(int count) {
+  for (int i = 0; i < count && !quit_; ++i) {
+    engine_->Frame(frameSeconds());
+    Step();
+  }
+}
+
+void Runner::RunSeconds(double seconds) {
+  const double end = engine::Time::unscaledTimeAsDouble() + seconds - kTimeEpsilon;
+  while (!quit_ && engine::Time::unscaledTimeAsDouble() < end) {
+    engine_->Frame(frameSeconds());
+    Step();
+  }
+}
+
+void Runner::PrintState() {
+  Print("scene: " + engine::SceneManager::activeSceneName() + " (index " +
+        std::to_string(engine::SceneManager::activeSceneIndex()) + ")");
+  Print("time scale: " + Number(engine::Time::timeScale()));
+  Print("frames: " + std::to_string(engine::Time::frameCount()));
+}
+
+int Runner::Play() {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  const bool fromScript = !options_.script.empty();
+  if (fromScript) {
+    file.open(options_.script);
+    if (!file) {
+      PrintError("cannot read the script " + options_.script);
+      return kFailed;
+    }
+    in = &file;
+  }
+  const bool interactive = !fromScript && isatty(STDIN_FILENO);
+  if (!Boot()) return kFailed;
+
+  bool failed = false;
+  int lineNumber = 0;
+  std::string line;
+  while (!quit_) {
+    if (interactive) out_ << "> " << std::flush;
+    if (!std::getline(*in, line)) break;
+    ++lineNumber;
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    // Echoed so a script's output reads next to the commands that made it.
+    if (!interactive) Print("> " + line.substr(first));
+    const std::string error = commands_.Execute(*this, line);
+    if (error.empty()) continue;
+    failed = true;
+    PrintError(interactive ? error : "line " + std::to_string(lineNumber) + ": " + error);
+  }
+  if (interactive && !quit_) out_ << std::endl;
+  return failed && !interactive ? kFailed : kOk;
+}
+
+int Runner::Autoplay() {
+  if (!Boot()) return kFailed;
+  RunSeconds(options_.seconds);
+  Print("autoplay: " + Number(engine::Time::unscaledTimeAsDouble()) + " s of frames");
+  PrintState();
+  return kOk;
+}
+
+int Runner::Prefs() {
+  const auto entries = store_->Entries();
+  if (options_.keys.empty()) {
+    for (const auto& e : entries) Print(e.key + "\t" + TypeName(e.type) + "\t" + e.value);
+    return kOk;
+  }
+  int code = kOk;
+  for (const std::string& key : options_.keys) {
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
+    if (found == entries.end()) {
+      Print(key + "\t(none)");
+      code = kFailed;
+    } else {
+      Print(key + "\t" + TypeName(found->type) + "\t" + found->value);
+    }
+  }
+  return code;
+}
+
+void Runner::Close() {
+  if (engine_) {
+    engine_->Shutdown();
+    engine_.reset();
+  }
+  if (store_) {
+    engine::Preferences::SetCurrent(nullptr);
+    store_.reset();
+  }
+}
+
+}  // namespace app

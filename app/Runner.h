@@ -1,1 +1,78 @@
 #pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/RunnerCommands.h"
+#include "app/RunnerOptions.h"
+
+namespace engine {
+class Engine;
+class Preferences;
+}  // namespace engine
+
+namespace app {
+
+/// The `tarmac` program: plays the game headless from the build's first scene with a save
+/// folder, at a fixed frame time, and prints what a player would see in the log.
+/// play reads commands (RunnerCommands), autoplay runs frames, prefs prints the save.
+class Runner {
+ public:
+  /// Exit codes.
+  static constexpr int kOk = 0;
+  static constexpr int kFailed = 1;
+  static constexpr int kBadUsage = 2;
+
+  /// The runner's lines go to `out`; usage complaints to `err`.
+  Runner(std::ostream& out, std::ostream& err);
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  /// Runs the command line (the arguments after the program's name); returns the exit code.
+  int Main(const std::vector<std::string>& args);
+
+  /// One line of the runner's own output.
+  void Print(std::string_view line);
+  /// Runs frames at the fixed frame time, stopping early when the game asks to quit.
+  void RunFrames(int count);
+  /// Runs frames until `seconds` of unscaled time have passed (or the game asks to quit).
+  void RunSeconds(double seconds);
+  /// Prints the state lines: scene and build index, time scale, frames run.
+  void PrintState();
+  /// Ends the command loop after the current command.
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  const RunnerOptions& options() const { return options_; }
+  /// Seconds of one frame (1 / --fps).
+  double frameSeconds() const { return 1.0 / options_.fps; }
+  RunnerCommands& commands() { return commands_; }
+
+ private:
+  int Play();
+  int Autoplay();
+  int Prefs();
+  /// Creates the save folder and opens its store; false after printing why not.
+  bool OpenSave();
+  /// Starts the engine, loads the content and the build's first scene; false after printing why.
+  bool Boot();
+  /// One frame, then the news: a scene change, the game asking to quit.
+  void Step();
+  /// Shuts the engine down (which commits the store), then closes the store.
+  void Close();
+  void PrintError(std::string_view text);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  RunnerOptions options_;
+  RunnerCommands commands_;
+  std::unique_ptr<engine::Preferences> store_;
+  std::unique_ptr<engine::Engine> engine_;
+  /// The scene last reported, so a change is printed once.
+  std::string shownScene_;
+  bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+/// What the command line asked for. Global options may stand before or after the command
+/// (`tarmac autoplay --save DIR` and `tarmac --save DIR autoplay` mean the same).
+class RunnerOptions {
+ public:
+  /// The save folder; the store is <saveDir>/prefs.sqlite.
+  std::string saveDir;
+  /// The designers' data (project.json, scenes/, resources/).
+  std::string contentDir;
+  /// Frames per second of the fixed frame time.
+  int fps = 60;
+  std::uint32_t seed = 1;
+  /// `--set NAME=VALUE` pairs in the order given; applied after the project's settings.
+  std::vector<std::pair<std::string, std::string>> settings;
+  /// Print every log line, the event bus's too.
+  bool verbose = false;
+  /// `--help`: print the usage and stop.
+  bool help = false;
+  /// "play", "autoplay" or "prefs".
+  std::string command;
+  /// play: the command file; empty = standard input.
+  std::string script;
+  /// autoplay: seconds of frames to run.
+  double seconds = 15.0;
+  /// prefs: the keys asked for; empty = all of them.
+  std::vector<std::string> keys;
+
+  /// Reads the arguments after the program's name. Bad usage: false, with `error` saying why.
+  static bool Parse(const std::vector<std::string>& args, RunnerOptions& options, std::string& error);
+  /// $XDG_DATA_HOME/tarmac, else ~/.local/share/tarmac; "" when neither variable is set.
+  static std::string DefaultSaveDir();
+  /// The usage text printed for --help and bad usage.
+  static const char* Usage();
+};
+
+}  // namespace app
