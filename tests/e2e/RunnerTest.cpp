@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -132,14 +134,26 @@ TEST_F(RunnerTest, PrefsPrintsTheSavesValues) {
   EXPECT_EQ(Tarmac({"prefs", "money"}).exitCode, 0);
 }
 
-TEST_F(RunnerTest, NoScenesInTheBuildIsAClearFailure) {
-  Write("content/project.json", R"({ "scenes": [], "layers": ["Default"], "tags": ["Untagged"], "shaders": {},
-                                     "settings": {} })");
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"play"}, {"autoplay", "--seconds", "1"}}) {
-    auto r = Tarmac(args, "state\n");
-    EXPECT_EQ(r.exitCode, 1) << r.output;
-    EXPECT_TRUE(Has(r.output, "error: no scenes in the build")) << r.output;
-    EXPECT_FALSE(Has(r.output, "scene: ")) << r.output;
+TEST_F(RunnerTest, ABuildThatCannotStartIsAClearFailure) {
+  struct Case {
+    const char* scenes;
+    std::vector<const char*> lines;
+  };
+  const std::vector<Case> cases = {
+      {"[]", {"error: no scenes in the build"}},
+      // The loader's own complaint reaches the player as a warning, then the runner's verdict.
+      {R"(["Missing", "Demo"])", {"warning: ", "Missing", "error: the build's first scene \"Missing\" could not be loaded"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenes);
+    Write("content/project.json", std::string(R"({ "scenes": )") + c.scenes +
+                                      R"(, "layers": ["Default"], "tags": ["Untagged"], "shaders": {}, "settings": {} })");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"play"}, {"autoplay", "--seconds", "1"}}) {
+      auto r = Tarmac(args, "state\n");
+      EXPECT_EQ(r.exitCode, 1) << r.output;
+      for (const char* line : c.lines) EXPECT_TRUE(Has(r.output, line)) << r.output;
+      EXPECT_FALSE(Has(r.output, "scene: ")) << r.output;
+    }
   }
 }
 
@@ -188,6 +202,21 @@ TEST_F(RunnerTest, TheDefaultSaveFolderIsMadeUnderTheUsersDataFolder) {
                               {{"XDG_DATA_HOME", data}});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(data + "/tarmac/prefs.sqlite")) << r.output;
+}
+
+TEST_F(RunnerTest, BootsTheGamesOwnFirstScene) {
+  std::ifstream project(TARMAC_CONTENT_DIR "/project.json");
+  const auto json = nlohmann::json::parse(project, nullptr, false);
+  ASSERT_TRUE(json.is_object() && json.contains("scenes") && json["scenes"].is_array());
+  if (json["scenes"].empty()) GTEST_SKIP() << "the build lists no scenes yet";
+  const std::string first = json["scenes"][0].get<std::string>();
+
+  auto r = RunnerProcess::Run({"--save", save(), "play"}, "frames 2\nstate\n");
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "loaded scene " + first + " (index 0)\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "frames: 2\n")) << r.output;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 }
 
 TEST(RunnerConsoleTest, PrintsWhatAPlayerCaresAbout) {
