@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/content/Project.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -236,6 +237,28 @@ TEST_F(LaunchTest, ASecondVisitAfterAParsedReplyFetchesNothing) {
   EXPECT_EQ(garageLoads_, 2);
   EXPECT_EQ(game::SaveSystem::GetNumberOfRuns(), 2);
   EXPECT_EQ(ServerAppSettings::moreGamesLink, "link");
+}
+
+// The build as shipped: its first scene is the splash scene, and with no game server set the
+// launch reaches the garage at once.
+TEST(LaunchContent, TheBuildStartsAtTheSplashAndReachesTheGarage) {
+  tarmac::test::TestEngine t;
+  ServerAppSettings::ResetStatics();
+  ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
+  const auto& scenes = engine::SceneManager::buildScenes();
+  ASSERT_FALSE(scenes.empty());
+  EXPECT_EQ(scenes[0], "Splash");
+  engine::LogCapture log;
+  ASSERT_TRUE(t.engine().LoadSceneNow(scenes[0]));
+  EXPECT_TRUE(t.engine().RunUntil([] { return engine::SceneManager::activeSceneName() == "Garage"; }, 1.0));
+  EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 1);
+  EXPECT_EQ(log.Count("Load Garage now?"), 1);
+  EXPECT_EQ(game::SaveSystem::GetNumberOfRuns(), 1);
+  EXPECT_TRUE(log.Contains("Remote settings not fetched")) << "no server is set in the shipped settings";
+  EXPECT_TRUE(t.http().requests().empty());
+  engine::Project::Reset();
+  engine::Settings::Reset();
+  ServerAppSettings::ResetStatics();
 }
 
 }  // namespace
