@@ -6,6 +6,7 @@
 
 #include "engine/content/Project.h"
 #include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Material.h"
@@ -75,6 +76,28 @@ TEST_F(MaterialTest, EachRendererPaintsItsOwnCopy) {
   a.SetSharedMaterial(fresh);
   a.material()->SetColor(Color::green());
   EXPECT_EQ(fresh->color(), Color::white());
+}
+
+TEST_F(MaterialTest, TwoCarsOfOneTemplatePaintApart) {
+  Write("Materials/Body", R"({ "kind": "Material", "name": "car_bodycolor", "shader": "VIS/Body",
+    "colors": { "_Color": "#FFFFFF" } })");
+  Write("Cars/Car", R"({ "name": "Car", "children": [ { "name": "Chassis", "children": [
+    { "name": "body", "components": [ { "type": "MeshRenderer", "materials": ["res:Materials/Body"], "sortingOrder": 2 } ] } ] } ] })");
+  auto car = engine::Resources::Load<engine::Template>("Cars/Car");
+  ASSERT_NE(car, nullptr);
+  engine::SceneObject* first = engine::Instantiate(car);
+  engine::SceneObject* second = engine::Instantiate(car);
+  ASSERT_TRUE(first && second);
+  auto* a = first->Find("Chassis/body")->GetComponent<engine::MeshRenderer>();
+  auto* b = second->Find("Chassis/body")->GetComponent<engine::MeshRenderer>();
+  EXPECT_EQ(a->sharedMaterial(), b->sharedMaterial()) << "content materials are shared";
+  EXPECT_EQ(a->sortingOrder, 2);
+
+  for (const auto& m : a->materials())
+    if (m->name().find("bodycolor") != std::string::npos) m->SetColor(Color::red());
+  EXPECT_EQ(a->material()->color(), Color::red());
+  EXPECT_EQ(b->material()->color(), Color::white());
+  EXPECT_EQ(engine::Resources::Load<Material>("Materials/Body")->color(), Color::white());
 }
 
 TEST_F(MaterialTest, HasPropertyFollowsTheShaderAndSwapsKeepValues) {
