@@ -1,0 +1,15 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/ClassBuilder.h"
+
+namespace engine {
+
+TARMAC_REGISTER_COMPONENT(Image, Graphic)
+
+void Image::Describe(ClassBuilder<Image>& c) {
+  c.Field("sprite", &Image::sprite).Field("fillAmount", &Image::fillAmount_).Method("SetFillAmount", &Image::SetFillAmount);
+}
+
+void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#include "engine/ui/UiInput.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+
+namespace engine {
+namespace {
+
+struct Hit {
+  SceneObject* object;
+  int sortingOrder;
+  int sequence;
+};
+
+/// Walks a hierarchy in drawing order and collects the raycast targets under the point.
+void Collect(SceneObject& o, const Vector2& point, bool inCanvas, int sortingOrder, bool blocks, std::vector<Hit>& out,
+             int& sequence) {
+  if (!o.activeSelf()) return;
+  if (Canvas* canvas = o.GetComponent<Canvas>()) {
+    if (!canvas->enabled()) return;
+    if (!inCanvas || canvas->overrideSorting) sortingOrder = canvas->sortingOrder;
+    inCanvas = true;
+  }
+  for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
+    if (g->enabled()) blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+  if (inCanvas && blocks) {
+    for (Graphic* g : o.GetComponents<Graphic>()) {
+      if (!g->isActiveAndEnabled() || !g->raycastTarget) continue;
+      const RectTransform* rt = o.GetComponent<RectTransform>();
+      if (rt && rt->worldRect().Contains(point)) {
+        out.push_back({&o, sortingOrder, sequence++});
+        break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < o.children().size(); ++i)
+    Collect(*o.children()[i], point, inCanvas, sortingOrder, blocks, out, sequence);
+}
+
+SceneObject* DragTargetOf(SceneObject* hit) {
+  for (SceneObject* o = hit; o; o = o->parent())
+    if (o->GetComponent<ScrollRect>() || o->GetComponent<Slider>() || o->GetComponent<EventTrigger>()) return o;
+  return UiInput::PressTargetOf(hit);
+}
+
+template <class F>
+void Guard(Component& c, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in ") + hook + " of " + c.classInfo().name + " on '" + c.name() + "': " + e.what());
+  } catch (...) {
+    Log::Error(std::string("Exception in ") + hook + " of " + c.classInfo().name + " on '" + c.name() + "'");
+  }
+}
+
+/// Calls a pointer hook on every enabled component of the target (which may change the
+/// hierarchy while it runs).
+template <class F>
+void Send(const Ref<SceneObject>& target, const char* hook, F&& call) {
+  SceneObject* o = target.get();
+  if (!o || !o->activeInHierarchy()) return;
+  std::vector<Ref<Component>> components;
+  for (auto& c : o->components()) components.emplace_back(c.get());
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    if (c && c->isActiveAndEnabled()) Guard(*c, hook, [&] { call(*c); });
+  }
+}
+
+}  // namespace
+
+UiInput& UiInput::Current() {
+  static UiInput input;
+  Engine& engine = Engine::Current();
+  if (input.engine_ != &engine) {
+    input.Reset();
+    input.engine_ = &engine;
+  }
+  engine.AddSystem(&input);
+  return input;
+}
+
+void UiInput::Reset() {
+  queue_.clear();
+  data_ = PointerEventData{};
+  position_ = Vector2::zero();
+  down_ = false;
+  eligibleForClick_ = false;
+}
+
+void UiInput::PointerDown(const Vector2& position, std::optional<float> value) {
+  queue_.push_back({Kind::Down, position, value, {}, 0});
+}
+
+void UiInput::PointerMove(const Vector2& position) { queue_.push_back({Kind::Move, position, std::nullopt, {}, 0}); }
+
+void UiInput::PointerUp() { queue_.push_back({Kind::Up, {}, std::nullopt, {}, 0}); }
+
+void UiInput::EnterText(std::string text) { queue_.push_back({Kind::Text, {}, std::nullopt, std::move(text), 0}); }
+
+void UiInput::PickOption(int option) { queue_.push_back({Kind::Pick, {}, std::nullopt, {}, option}); }
+
+void UiInput::OnInput() {
+  // Handlers may queue more (a driver inside a hook): those wait for the next frame.
+  std::vector<Action> actions;
+  actions.swap(queue_);
+  for (const Action& a : actions) {
+    switch (a.kind) {
+      case Kind::Down: HandleDown(a); break;
+      case Kind::Move: HandleMove(a.position); break;
+      case Kind::Up: HandleUp(); break;
+      case Kind::Text: HandleText(a.text); break;
+      case Kind::Pick: HandlePick(a.option); break;
+    }
+  }
+}
+
+std::vector<SceneObject*> UiInput::RaycastAll(const Vector2& position) const {
+  std::vector<Hit> hits;
+  int sequence = 0;
+  if (!Engine::HasCurrent()) return {};
+  Engine& engine = Engine::Current();
+  if (Scene* scene = engine.activeScene())
+    for (std::size_t i = 0; i < scene->roots().size(); ++i)
+      Collect(*scene->roots()[i], position, false, 0, true, hits, sequence);
+  const Scene& persistent = engine.persistentScene();
+  for (std::size_t i = 0; i < persistent.roots().size(); ++i)
+    Collect(*persistent.roots()[i], position, false, 0, true, hits, sequence);
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.sequence > b.sequence;
+  });
+  std::vector<SceneObject*> out;
+  out.reserve(hits.size());
+  for (const Hit& h : hits) out.push_back(h.object);
+  return out;
+}
+
+SceneObject* UiInput::Raycast(const Vector2& position) const {
+  auto all = RaycastAll(position);
+  return all.empty() ? nullptr : all.front();
+}
+
+SceneObject* UiInput::PressTargetOf(SceneObject* hit) {
+  for (SceneObject* o = hit; o; o = o->parent())
+    if (o->GetComponent<Selectable>() || o->GetComponent<EventTrigger>() || o->GetComponent<ScrollRect>()) return o;
+  return hit;
+}
+
+void UiInput::HandleDown(const Action& a) {
+  if (down_) HandleUp();  // one pointer: a new press ends the one before
+  down_ = true;
+  position_ = a.position;
+  data_ = PointerEventData{};
+  data_.position = data_.pressPosition = a.position;
+  data_.value = a.value;
+  SceneObject* hit = Raycast(a.position);
+  data_.hitObject = hit;
+  SceneObject* press = hit ? PressTargetOf(hit) : nullptr;
+  data_.pointerPress = press;
+  data_.pointerDrag = hit ? DragTargetOf(hit) : nullptr;
+  eligibleForClick_ = press != nullptr;
+
+  Selectable* control = press ? press->GetComponent<Selectable>() : nullptr;
+  EventSystem::SetSelected(control && control->IsUsable() ? press : nullptr);
+  Send(data_.pointerPress, "OnPointerDown", [this](Component& c) { c.OnPointerDown(data_); });
+  data_.value.reset();
+}
+
+void UiInput::HandleMove(const Vector2& position) {
+  data_.delta = position - position_;
+  position_ = position;
+  data_.position = position;
+  if (!down_) return;
+  data_.hitObject = Raycast(position);
+  if (!data_.dragging && data_.pointerDrag && (position - data_.pressPosition).magnitude() >= kDragThreshold) {
+    data_.dragging = true;
+    if (data_.pointerDrag.get() != data_.pointerPress.get()) {
+      Send(data_.pointerPress, "OnPointerUp", [this](Component& c) { c.OnPointerUp(data_); });
+      data_.pointerPress.reset();
+      eligibleForClick_ = false;
+    }
+    Send(data_.pointerDrag, "OnBeginDrag", [this](Component& c) { c.OnBeginDrag(data_); });
+  }
+  if (data_.dragging && data_.delta != Vector2::zero())
+    Send(data_.pointerDrag, "OnDrag", [this](Component& c) { c.OnDrag(data_); });
+}
+
+void UiInput::HandleUp() {
+  if (!down_) return;
+  down_ = false;
+  data_.delta = Vector2::zero();
+  SceneObject* hit = Raycast(position_);
+  data_.hitObject = hit;
+  Send(data_.pointerPress, "OnPointerUp", [this](Component& c) { c.OnPointerUp(data_); });
+  SceneObject* press = data_.pointerPress.get();
+  if (press && eligibleForClick_ && hit && PressTargetOf(hit) == press)
+    Send(data_.pointerPress, "OnPointerClick", [this](Component& c) { c.OnPointerClick(data_); });
+  eligibleForClick_ = false;
+  if (data_.dragging) {
+    Send(data_.pointerDrag, "OnEndDrag", [this](Component& c) { c.OnEndDrag(data_); });
+    data_.dragging = false;
+  }
+}
+
+void UiInput::HandleText(const std::string& text) {
+  SceneObject* selected = EventSystem::currentSelectedGameObject();
+  InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+  if (!field || !field->isFocused()) {
+    Log::Warning("Typed text \"" + text + "\" has no focused input field to go to");
+    return;
+  }
+  Guard(*field, "EndEdit", [&] { field->EndEditByUser(text); });
+}
+
+void UiInput::HandlePick(int option) {
+  SceneObject* selected = EventSystem::currentSelectedGameObject();
+  Dropdown* dropdown = selected ? selected->GetComponent<Dropdown>() : nullptr;
+  if (!dropdown || !dropdown->expanded()) {
+    Log::Warning("The pick of option " + std::to_string(option) + " has no open dropdown to go to");
+    return;
+  }
+  Guard(*dropdown, "PickOption", [&] { dropdown->PickOption(option); });
+}
+
+}  // namespace engine
