@@ -1,0 +1,5 @@
+#include "tests/engine/physics/ContactRecorder.h"
+
+namespace tarmac::test {
+TARMAC_REGISTER_COMPONENT(ContactRecorder, engine::Component)
+}
