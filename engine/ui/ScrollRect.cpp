@@ -1,6 +1,9 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <cmath>
+
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +26,10 @@ void ScrollRect::Describe(ClassBuilder<ScrollRect>& c) {
 Vector2 ScrollRect::normalizedPosition() const { return {Mathf::Clamp01(position_.x), Mathf::Clamp01(position_.y)}; }
 
 void ScrollRect::SetNormalizedPosition(const Vector2& position) {
+  if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+    Log::Warning("Scroll view '" + name() + "' refuses a position that is not a number; it stays where it is");
+    return;
+  }
   const Vector2 next{Mathf::Clamp01(position.x), Mathf::Clamp01(position.y)};
   const bool changed = next != position_;
   position_ = next;

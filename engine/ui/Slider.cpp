@@ -1,6 +1,10 @@
 #include "engine/ui/Slider.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +28,11 @@ float Slider::Clamped(float v) const {
 }
 
 void Slider::Set(float input, bool notify) {
+  if (!std::isfinite(input)) {
+    Log::Warning("Slider '" + name() + "' refuses the value " + std::to_string(input) + "; it stays at " +
+                 std::to_string(value()));
+    return;
+  }
   const float next = Clamped(input);
   if (next == value_) return;
   value_ = next;
@@ -31,13 +40,13 @@ void Slider::Set(float input, bool notify) {
 }
 
 void Slider::SetMinValue(float value) {
-  if (value == minValue_) return;
+  if (value == minValue_ || !std::isfinite(value)) return;
   minValue_ = value;
   Set(value_, true);
 }
 
 void Slider::SetMaxValue(float value) {
-  if (value == maxValue_) return;
+  if (value == maxValue_ || !std::isfinite(value)) return;
   maxValue_ = value;
   Set(value_, true);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -22,32 +21,37 @@ bool UiDriver::CentreOf(const SceneObject& object, Vector2& out) {
 
 void UiDriver::Frame() { Engine::Current().Frame(frameSeconds_); }
 
-bool UiDriver::Landed(const SceneObject& object) const {
-  const PointerEventData& p = UiInput::Current().pointer();
-  if (p.pointerPress.get() == &object) return true;
-  SceneObject* hit = p.hitObject.get();
-  if (hit && (hit == &object || hit->IsChildOf(object))) return true;
-  if (hit) Log::Info("The press meant for '" + object.name() + "' landed on '" + hit->name() + "'");
-  else Log::Info("The press meant for '" + object.name() + "' hit nothing");
+// The object may be gone once the frame ran (a button that closes its own panel), so only its
+// name, taken before, is used here.
+bool UiDriver::Landed(const std::string& name) const {
+  const UiInput& input = UiInput::Current();
+  if (input.lastPressLanded()) return true;
+  if (input.lastPressHitName().empty()) Log::Info("The press meant for '" + name + "' hit nothing");
+  else Log::Info("The press meant for '" + name + "' landed on '" + input.lastPressHitName() + "'");
   return false;
 }
 
-bool UiDriver::Click(SceneObject& object) {
+bool UiDriver::Down(SceneObject& object, const Vector2& offset, std::optional<float> value, std::string& name) {
   Vector2 at;
   if (!CentreOf(object, at)) return false;
-  UiInput& input = UiInput::Current();
-  input.PointerDown(at);
-  input.PointerUp();
+  name = object.name();
+  UiInput::Current().PointerDown(at + offset, value, &object);
+  return true;
+}
+
+bool UiDriver::Click(SceneObject& object) {
+  std::string name;
+  if (!Down(object, Vector2::zero(), std::nullopt, name)) return false;
+  UiInput::Current().PointerUp();
   Frame();
-  return Landed(object);
+  return Landed(name);
 }
 
 bool UiDriver::Press(SceneObject& object) {
-  Vector2 at;
-  if (!CentreOf(object, at)) return false;
-  UiInput::Current().PointerDown(at);
+  std::string name;
+  if (!Down(object, Vector2::zero(), std::nullopt, name)) return false;
   Frame();
-  return Landed(object);
+  return Landed(name);
 }
 
 void UiDriver::Release() {
@@ -64,14 +68,14 @@ bool UiDriver::Hold(SceneObject& object, int frames) {
 
 bool UiDriver::Drag(SceneObject& object, const Vector2& from, const Vector2& to, int frames) {
   Vector2 centre;
-  if (!CentreOf(object, centre)) return false;
-  UiInput& input = UiInput::Current();
-  input.PointerDown(centre + from);
+  std::string name;
+  if (!CentreOf(object, centre) || !Down(object, from, std::nullopt, name)) return false;
   Frame();
-  const bool landed = Landed(object);
+  const bool landed = Landed(name);
   if (frames < 1) frames = 1;
   for (int i = 1; i <= frames; ++i) {
-    input.PointerMove(centre + Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    UiInput::Current().PointerMove(centre + Vector2::LerpUnclamped(from, to, t));
     Frame();
   }
   Release();
@@ -79,9 +83,11 @@ bool UiDriver::Drag(SceneObject& object, const Vector2& from, const Vector2& to,
 }
 
 bool UiDriver::Type(InputField& field, const std::string& text) {
+  Ref<InputField> ref = &field;
+  const std::string name = field.name();
   if (!Click(field.gameObject())) return false;
-  if (!field.isFocused()) {
-    Log::Info("Input field '" + field.name() + "' did not take the focus; nothing typed");
+  if (!ref || !ref->isFocused()) {
+    Log::Info("Input field '" + name + "' did not take the focus; nothing typed");
     return false;
   }
   UiInput::Current().EnterText(text);
@@ -90,20 +96,21 @@ bool UiDriver::Type(InputField& field, const std::string& text) {
 }
 
 bool UiDriver::SetSlider(Slider& slider, float value) {
-  Vector2 at;
-  if (!CentreOf(slider.gameObject(), at)) return false;
-  at.x = slider.ScreenXOf(value);
-  UiInput& input = UiInput::Current();
-  input.PointerDown(at, value);
-  input.PointerUp();
+  Vector2 centre;
+  std::string name;
+  if (!CentreOf(slider.gameObject(), centre)) return false;
+  if (!Down(slider.gameObject(), {slider.ScreenXOf(value) - centre.x, 0.0f}, value, name)) return false;
+  UiInput::Current().PointerUp();
   Frame();
-  return Landed(slider.gameObject());
+  return Landed(name);
 }
 
 bool UiDriver::Choose(Dropdown& dropdown, int option) {
+  Ref<Dropdown> ref = &dropdown;
+  const std::string name = dropdown.name();
   if (!Click(dropdown.gameObject())) return false;
-  if (!dropdown.expanded()) {
-    Log::Info("Dropdown '" + dropdown.name() + "' did not open; nothing picked");
+  if (!ref || !ref->expanded()) {
+    Log::Info("Dropdown '" + name + "' did not open; nothing picked");
     return false;
   }
   UiInput::Current().PickOption(option);

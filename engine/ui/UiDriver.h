@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -44,7 +45,9 @@ class UiDriver {
   static bool CentreOf(const SceneObject& object, Vector2& out);
 
  private:
-  bool Landed(const SceneObject& object) const;
+  /// Queues the press at the object's centre plus `offset`, aimed at it; false without a rectangle.
+  bool Down(SceneObject& object, const Vector2& offset, std::optional<float> value, std::string& name);
+  bool Landed(const std::string& name) const;
   void Frame();
 
   double frameSeconds_;

@@ -104,19 +104,21 @@ void UiInput::Reset() {
   position_ = Vector2::zero();
   down_ = false;
   eligibleForClick_ = false;
+  lastLanded_ = false;
+  lastHitName_.clear();
 }
 
-void UiInput::PointerDown(const Vector2& position, std::optional<float> value) {
-  queue_.push_back({Kind::Down, position, value, {}, 0});
+void UiInput::PointerDown(const Vector2& position, std::optional<float> value, Ref<SceneObject> aim) {
+  queue_.push_back({Kind::Down, position, value, {}, 0, aim});
 }
 
-void UiInput::PointerMove(const Vector2& position) { queue_.push_back({Kind::Move, position, std::nullopt, {}, 0}); }
+void UiInput::PointerMove(const Vector2& position) { queue_.push_back({Kind::Move, position, std::nullopt, {}, 0, {}}); }
 
-void UiInput::PointerUp() { queue_.push_back({Kind::Up, {}, std::nullopt, {}, 0}); }
+void UiInput::PointerUp() { queue_.push_back({Kind::Up, {}, std::nullopt, {}, 0, {}}); }
 
-void UiInput::EnterText(std::string text) { queue_.push_back({Kind::Text, {}, std::nullopt, std::move(text), 0}); }
+void UiInput::EnterText(std::string text) { queue_.push_back({Kind::Text, {}, std::nullopt, std::move(text), 0, {}}); }
 
-void UiInput::PickOption(int option) { queue_.push_back({Kind::Pick, {}, std::nullopt, {}, option}); }
+void UiInput::PickOption(int option) { queue_.push_back({Kind::Pick, {}, std::nullopt, {}, option, {}}); }
 
 void UiInput::OnInput() {
   // Handlers may queue more (a driver inside a hook): those wait for the next frame.
@@ -177,6 +179,9 @@ void UiInput::HandleDown(const Action& a) {
   data_.pointerPress = press;
   data_.pointerDrag = hit ? DragTargetOf(hit) : nullptr;
   eligibleForClick_ = press != nullptr;
+  SceneObject* aim = a.aim.get();
+  lastLanded_ = aim && (press == aim || (hit && hit->IsChildOf(*aim)));
+  lastHitName_ = hit ? hit->name() : std::string();
 
   Selectable* control = press ? press->GetComponent<Selectable>() : nullptr;
   EventSystem::SetSelected(control && control->IsUsable() ? press : nullptr);

@@ -42,8 +42,9 @@ class UiInput : public EngineSystem {
   void OnInput() override;
 
   /// Queues the pointer going down at a screen position; `value` is a control value the press
-  /// stands for exactly (see PointerEventData::value).
-  void PointerDown(const Vector2& position, std::optional<float> value = std::nullopt);
+  /// stands for exactly (see PointerEventData::value). With an `aim`, the press reports whether
+  /// it landed on that object (see lastPressLanded).
+  void PointerDown(const Vector2& position, std::optional<float> value = std::nullopt, Ref<SceneObject> aim = {});
   void PointerMove(const Vector2& position);
   void PointerUp();
   /// Queues the end of an edit in the focused input field with this text.
@@ -59,6 +60,10 @@ class UiInput : public EngineSystem {
   static SceneObject* PressTargetOf(SceneObject* hit);
 
   bool isPointerDown() const { return down_; }
+  /// Whether the last aimed press hit its object (or something inside it) or went to it.
+  bool lastPressLanded() const { return lastLanded_; }
+  /// The name of the object the last press hit ("" for none).
+  const std::string& lastPressHitName() const { return lastHitName_; }
   /// The state of the current (or last) press.
   const PointerEventData& pointer() const { return data_; }
 
@@ -70,6 +75,7 @@ class UiInput : public EngineSystem {
     std::optional<float> value;
     std::string text;
     int option = 0;
+    Ref<SceneObject> aim;
   };
 
   void HandleDown(const Action& a);
@@ -84,6 +90,8 @@ class UiInput : public EngineSystem {
   Vector2 position_{0.0f, 0.0f};
   bool down_ = false;
   bool eligibleForClick_ = false;
+  bool lastLanded_ = false;
+  std::string lastHitName_;
   const Engine* engine_ = nullptr;
 };
 

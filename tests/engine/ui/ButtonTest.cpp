@@ -121,6 +121,15 @@ TEST_F(ButtonTest, PressOnTheLabelClicksTheButtonAndAReleaseElsewhereDoesNot) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, AButtonThatClosesItsOwnPanelStillCountsAsClicked) {
+  engine::SceneObject& panel = tarmac::test::UiTestScene::Element(ui.canvas, "Panel", {0, 0}, {600, 600});
+  engine::SceneObject& close = tarmac::test::UiTestScene::Element(panel, "Close");
+  close.AddComponent<engine::Button>().onClick.AddListener([&] { engine::Destroy(&panel); });
+  EXPECT_TRUE(driver.Click(close));
+  EXPECT_EQ(ui.canvas.FindChild("Panel"), nullptr);
+  EXPECT_TRUE(driver.Click(object));  // the button below is reachable again
+}
+
 TEST_F(ButtonTest, AThrowingListenerIsLoggedAndTheNextClickWorks) {
   engine::LogCapture logs;
   button.onClick.bindings = {Bind(log, 7)};

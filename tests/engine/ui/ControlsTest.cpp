@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,11 @@ TEST(SliderRules, ValueChangedFiresOnRealChangesOnlyAlsoFromCode) {
   slider.SetMaxValue(1.0f);  // the range pulls the value down
   slider.SetValue(0.4f);
   slider.SetWholeNumbers(true);  // 0.4 rounds to 0
+  engine::LogCapture logs;
+  slider.SetValue(std::nanf(""));
+  EXPECT_TRUE(logs.Contains("refuses"));
   EXPECT_EQ(events, (std::vector<float>{4.0f, 10.0f, 1.0f, 0.4f, 0.0f}));
+  EXPECT_EQ(slider.value(), 0.0f);
 }
 
 TEST(SliderRules, ThePlayerSetsItOnlyWhenItIsUsable) {
