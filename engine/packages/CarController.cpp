@@ -5,6 +5,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -49,6 +50,11 @@ void CarController::SetSpeed(float kmh) {
   if (!std::isfinite(kmh)) return;
   speed_ = std::fabs(kmh);
   direction_ = kmh < 0.0f ? -1 : 1;
+}
+
+void CarController::OnStart() {
+  // The model drives the body; forces and gravity would fight it.
+  if (Rigidbody* body = GetComponent<Rigidbody>()) body->isKinematic = true;
 }
 
 void CarController::OnPhysicsStep() {
@@ -108,7 +114,13 @@ void CarController::StepPose(float dt) {
   heading.Normalize();
   const Vector3 position = t.position() + heading * metres;
   const Quaternion turned = Quaternion::AngleAxis(turnDegrees, Vector3::up()) * rotation;
-  t.SetPositionAndRotation(position, turned);
+  if (Rigidbody* body = GetComponent<Rigidbody>(); body && body->isActiveAndEnabled()) {
+    // Applied by the physics world later in this same step, before it looks for overlaps.
+    body->MovePosition(position);
+    body->MoveRotation(turned);
+  } else {
+    t.SetPositionAndRotation(position, turned);
+  }
 }
 
 void CarController::StepWheels(float dt) {

@@ -18,7 +18,7 @@ class ClassBuilder;
 /// where the car is now). Speed is a non-negative magnitude in km/h with a separate direction:
 /// braking or negative throttle at a standstill puts the car into reverse, throttle at a
 /// standstill puts it back into forward. With a Rigidbody on the car it is moved through the
-/// rigidbody, otherwise through its transform.
+/// rigidbody (made kinematic when the controller starts), otherwise through its transform.
 ///
 /// Inputs hold until written again and are clamped when read (throttle and steer -1..1, brake
 /// and handbrake 0..1): whoever drives (the player's controls, the autopilot, a test) writes
@@ -89,6 +89,7 @@ class CarController : public Component {
   /// Puts the car at a speed at once: negative values mean reverse (spawning, tests).
   void SetSpeed(float kmh);
 
+  void OnStart() override;
   void OnPhysicsStep() override;
 
  private:

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/ClassBuilder.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/packages/CarController.h"
 #include "engine/packages/VehicleSettings.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -149,6 +152,38 @@ TEST_F(CarControllerTest, WheelModelsRollWithSpeedAndFrontOnesSteer) {
   EXPECT_NEAR(front.transform().localEulerAngles().y, 17.5f, 0.01f);
   EXPECT_NEAR(rear.transform().localEulerAngles().y, 0.0f, 0.01f);
   EXPECT_GT(engine::Quaternion::Angle(rear.transform().localRotation(), engine::Quaternion::identity()), 1.0f);
+}
+
+/// Counts the cars that drive into its trigger volume and where the car was when it noticed.
+class CarTriggerProbe : public engine::Component {
+  TARMAC_COMPONENT(CarTriggerProbe)
+ public:
+  int entered = 0;
+  float carZ = 0.0f;
+  void OnTriggerEnter(engine::Collider& other) override {
+    ++entered;
+    carZ = other.transform().position().z;
+  }
+};
+TARMAC_REGISTER_COMPONENT(CarTriggerProbe, engine::Component)
+
+TEST_F(CarControllerTest, CarWithARigidbodyMovesThroughItSoTriggersSeeIt) {
+  auto& body = car.gameObject().AddComponent<engine::Rigidbody>();
+  car.gameObject().AddComponent<engine::BoxCollider>().size = {2, 1.5f, 4};
+  auto& zone = t.engine().CreateObject("Zone");
+  zone.transform().SetPosition({0, 0, 20});
+  auto& box = zone.AddComponent<engine::BoxCollider>();
+  box.isTrigger = true;
+  box.size = {6, 3, 2};
+  auto& probe = zone.AddComponent<CarTriggerProbe>();
+
+  Drive(1, 0, 0, 0, 4.0);
+  EXPECT_TRUE(body.isKinematic);
+  EXPECT_NEAR(position().y, 0.0f, 1e-4f);  // no gravity on a driven car
+  EXPECT_GT(position().z, 25.0f);
+  EXPECT_EQ(probe.entered, 1);
+  // Noticed in the step that brought the car's front (2 m ahead of it) to the zone's near side.
+  EXPECT_NEAR(probe.carZ, 17.0f, 0.5f);
 }
 
 TEST(VehicleSettingsTest, ControlModeOutsideTheRangeIsRefusedAndLogged) {
