@@ -100,6 +100,8 @@ UiInput& UiInput::Current() {
 
 void UiInput::Reset() {
   queue_.clear();
+  touches_.clear();
+  endNextFrame_.clear();
   data_ = PointerEventData{};
   position_ = Vector2::zero();
   down_ = false;
@@ -116,6 +118,21 @@ void UiInput::PointerMove(const Vector2& position) { queue_.push_back({Kind::Mov
 
 void UiInput::PointerUp() { queue_.push_back({Kind::Up, {}, std::nullopt, {}, 0, {}}); }
 
+void UiInput::FingerDown(int finger, const Vector2& position) {
+  if (finger == 0) return PointerDown(position);
+  queue_.push_back({Kind::FingerDown, position, std::nullopt, {}, finger, {}});
+}
+
+void UiInput::FingerMove(int finger, const Vector2& position) {
+  if (finger == 0) return PointerMove(position);
+  queue_.push_back({Kind::FingerMove, position, std::nullopt, {}, finger, {}});
+}
+
+void UiInput::FingerUp(int finger) {
+  if (finger == 0) return PointerUp();
+  queue_.push_back({Kind::FingerUp, {}, std::nullopt, {}, finger, {}});
+}
+
 void UiInput::EnterText(std::string text) { queue_.push_back({Kind::Text, {}, std::nullopt, std::move(text), 0, {}}); }
 
 void UiInput::PickOption(int option) { queue_.push_back({Kind::Pick, {}, std::nullopt, {}, option, {}}); }
@@ -124,6 +141,7 @@ void UiInput::OnInput() {
   // Handlers may queue more (a driver inside a hook): those wait for the next frame.
   std::vector<Action> actions;
   actions.swap(queue_);
+  AgeTouches();
   for (const Action& a : actions) {
     switch (a.kind) {
       case Kind::Down: HandleDown(a); break;
@@ -131,7 +149,43 @@ void UiInput::OnInput() {
       case Kind::Up: HandleUp(); break;
       case Kind::Text: HandleText(a.text); break;
       case Kind::Pick: HandlePick(a.option); break;
+      case Kind::FingerDown: TouchBegan(a.option, a.position); break;
+      case Kind::FingerMove: TouchMoved(a.option, a.position); break;
+      case Kind::FingerUp: TouchEnded(a.option); break;
     }
+  }
+}
+
+void UiInput::AgeTouches() {
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+  for (Touch& t : touches_) {
+    const bool ends = std::find(endNextFrame_.begin(), endNextFrame_.end(), t.fingerId) != endNextFrame_.end();
+    t.phase = ends ? Touch::Phase::Ended : Touch::Phase::Stationary;
+    t.deltaPosition = Vector2::zero();
+  }
+  endNextFrame_.clear();
+}
+
+void UiInput::TouchBegan(int finger, const Vector2& position) {
+  std::erase_if(touches_, [finger](const Touch& t) { return t.fingerId == finger; });
+  std::erase(endNextFrame_, finger);
+  touches_.push_back({finger, position, Vector2::zero(), Touch::Phase::Began});
+}
+
+void UiInput::TouchMoved(int finger, const Vector2& position) {
+  for (Touch& t : touches_) {
+    if (t.fingerId != finger || t.phase == Touch::Phase::Ended) continue;
+    t.deltaPosition += position - t.position;
+    t.position = position;
+    if (t.phase != Touch::Phase::Began) t.phase = Touch::Phase::Moved;
+  }
+}
+
+void UiInput::TouchEnded(int finger) {
+  for (Touch& t : touches_) {
+    if (t.fingerId != finger) continue;
+    if (t.phase == Touch::Phase::Began) endNextFrame_.push_back(finger);  // let the game see it begin
+    else t.phase = Touch::Phase::Ended;
   }
 }
 
@@ -170,6 +224,7 @@ void UiInput::HandleDown(const Action& a) {
   if (down_) HandleUp();  // one pointer: a new press ends the one before
   down_ = true;
   position_ = a.position;
+  TouchBegan(0, a.position);
   data_ = PointerEventData{};
   data_.position = data_.pressPosition = a.position;
   data_.value = a.value;
@@ -190,6 +245,7 @@ void UiInput::HandleDown(const Action& a) {
 }
 
 void UiInput::HandleMove(const Vector2& position) {
+  TouchMoved(0, position);
   data_.delta = position - position_;
   position_ = position;
   data_.position = position;
@@ -211,6 +267,7 @@ void UiInput::HandleMove(const Vector2& position) {
 void UiInput::HandleUp() {
   if (!down_) return;
   down_ = false;
+  TouchEnded(0);
   data_.delta = Vector2::zero();
   SceneObject* hit = Raycast(position_);
   data_.hitObject = hit;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Touch.h"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ class Engine;
 /// Moving more than kDragThreshold pixels while pressed starts a drag (OnBeginDrag, OnDrag on
 /// each move, OnEndDrag at the release); a drag that goes to another object than the press
 /// releases the press without a click.
+///
+/// Touches. The pointer is finger 0 of the touches that Input reports; other fingers (a
+/// pinch) are raw touches that the user interface does not route. A touch that goes down and
+/// up within one frame reads Began in that frame and Ended in the next.
 class UiInput : public EngineSystem {
  public:
   /// The input of the running engine (joined to its frame loop on first use).
@@ -47,6 +52,12 @@ class UiInput : public EngineSystem {
   void PointerDown(const Vector2& position, std::optional<float> value = std::nullopt, Ref<SceneObject> aim = {});
   void PointerMove(const Vector2& position);
   void PointerUp();
+  /// Queues a finger going down, moving and going up; finger 0 is the pointer (routed as above).
+  void FingerDown(int finger, const Vector2& position);
+  void FingerMove(int finger, const Vector2& position);
+  void FingerUp(int finger);
+  /// The fingers on the screen this frame, in the order they went down.
+  const std::vector<Touch>& touches() const { return touches_; }
   /// Queues the end of an edit in the focused input field with this text.
   void EnterText(std::string text);
   /// Queues the pick of an option in the open dropdown that is selected.
@@ -68,7 +79,7 @@ class UiInput : public EngineSystem {
   const PointerEventData& pointer() const { return data_; }
 
  private:
-  enum class Kind { Down, Move, Up, Text, Pick };
+  enum class Kind { Down, Move, Up, Text, Pick, FingerDown, FingerMove, FingerUp };
   struct Action {
     Kind kind;
     Vector2 position;
@@ -83,9 +94,16 @@ class UiInput : public EngineSystem {
   void HandleUp();
   void HandleText(const std::string& text);
   void HandlePick(int option);
+  /// Begins a frame of touches: ended ones go, the rest stand still until moved.
+  void AgeTouches();
+  void TouchBegan(int finger, const Vector2& position);
+  void TouchMoved(int finger, const Vector2& position);
+  void TouchEnded(int finger);
   void Reset();
 
   std::vector<Action> queue_;
+  std::vector<Touch> touches_;
+  std::vector<int> endNextFrame_;
   PointerEventData data_;
   Vector2 position_{0.0f, 0.0f};
   bool down_ = false;
