@@ -40,6 +40,15 @@ class Pusher : public engine::Component {
 };
 TARMAC_REGISTER_COMPONENT(Pusher, engine::Component)
 
+/// A designers' layer mask, as a camera's ray cast keeps one.
+class MaskHolder : public engine::Component {
+  TARMAC_COMPONENT(MaskHolder)
+ public:
+  engine::LayerMask mask;
+  static void Describe(engine::ClassBuilder<MaskHolder>& c) { c.Field("mask", &MaskHolder::mask); }
+};
+TARMAC_REGISTER_COMPONENT(MaskHolder, engine::Component)
+
 class PhysicsWorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -338,7 +347,29 @@ TEST_F(PhysicsWorldTest, ContentWritesColliderAndBodyFields) {
   EXPECT_TRUE(body->isKinematic);
   EXPECT_EQ(body->constraints, engine::RigidbodyConstraints::FreezePosition);
 
+  engine::Project::DefineLayer(9, "VHC");
+  struct MaskCase {
+    const char* json;
+    bool loads;
+    int mask;
+  };
+  const MaskCase masks[] = {
+      {R"(["Default", "VHC"])", true, (1 << 0) | (1 << 9)},
+      {"512", true, 1 << 9},
+      {R"(["Default", "NoSuchLayer"])", false, 0},
+      {R"("VHC")", false, 0},
+  };
   engine::LogCapture capture;
+  for (const MaskCase& m : masks) {
+    SCOPED_TRACE(m.json);
+    auto holder = engine::SceneLoader::BuildObject(std::string(R"({ "name": "Cam", "components": [ { "type": "MaskHolder", "mask": )") +
+                                                   m.json + " } ] }");
+    ASSERT_EQ(holder != nullptr, m.loads);
+    if (holder) {
+      EXPECT_EQ(holder->GetComponent<MaskHolder>()->mask, m.mask);
+    }
+  }
+  engine::Project::Reset();
   EXPECT_FALSE(engine::SceneLoader::BuildObject(R"({ "name": "Bad", "components": [ { "type": "SphereCollider", "size": 2 } ] })"));
 }
 
