@@ -463,30 +463,31 @@ bool Engine::HasTimer(const Component& target, std::string_view method, bool any
 
 void Engine::RunTimers() {
   const double now = Time::timeAsDouble() + kTimeEpsilon;
-  std::vector<std::uint64_t> due;
-  for (const Timer& t : timers_)
-    if (!t.cancelled && t.due <= now) due.push_back(t.seq);
-  if (due.empty()) return;
-  std::vector<std::pair<double, std::uint64_t>> order;
-  for (const Timer& t : timers_)
-    if (std::find(due.begin(), due.end(), t.seq) != due.end()) order.emplace_back(t.due, t.seq);
-  std::sort(order.begin(), order.end());
-  for (auto& [when, seq] : order) {
-    auto it = std::find_if(timers_.begin(), timers_.end(), [seq = seq](const Timer& t) { return t.seq == seq; });
-    if (it == timers_.end() || it->cancelled) continue;
-    Component* target = it->target.get();
+  // Indices stay valid through the pass: timers started by a callback are appended, and
+  // nothing is erased until the pass is over.
+  dueTimers_.clear();
+  for (std::size_t i = 0; i < timers_.size(); ++i)
+    if (!timers_[i].cancelled && timers_[i].due <= now) dueTimers_.push_back(i);
+  if (dueTimers_.empty()) return;
+  std::sort(dueTimers_.begin(), dueTimers_.end(), [this](std::size_t a, std::size_t b) {
+    return timers_[a].due != timers_[b].due ? timers_[a].due < timers_[b].due : timers_[a].seq < timers_[b].seq;
+  });
+  for (std::size_t index : dueTimers_) {
+    Timer& t = timers_[index];
+    if (t.cancelled) continue;
+    Component* target = t.target.get();
     if (!target) {
-      it->cancelled = true;
+      t.cancelled = true;
       continue;
     }
-    const MethodInfo* method = it->method;
-    if (it->repeating) {
-      it->due += it->period > 0 ? it->period : 0.0;
-      if (it->due <= now) it->due = now;  // at most once a frame
+    if (t.repeating) {
+      t.due += t.period > 0 ? t.period : 0.0;
+      if (t.due <= now) t.due = now;  // at most once a frame
     } else {
-      it->cancelled = true;
+      t.cancelled = true;
     }
-    Guard(*target, it->name.c_str(), [&] { method->call(*target, {}); });
+    const MethodInfo* method = t.method;
+    Guard(*target, method->name.c_str(), [&] { method->call(*target, {}); });
   }
   std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.target; });
 }

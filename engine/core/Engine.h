@@ -141,6 +141,7 @@ class Engine {
   RoutineHandle lastRoutine_ = 0;
 
   std::vector<Timer> timers_;
+  std::vector<std::size_t> dueTimers_;  // scratch of RunTimers, kept to avoid allocating each frame
   std::uint64_t timerSeq_ = 0;
   std::vector<Posted> posted_;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 
 #include "engine/core/Routine.h"
 
@@ -9,6 +10,9 @@ namespace engine {
 /// request) has finished; the routine keeps the request alive while it waits.
 template <class Request>
 struct WaitDone {
+  // A constructor, not an aggregate: g++ 12 destroys an aggregate-initialised temporary
+  // operand of co_await twice.
+  explicit WaitDone(std::shared_ptr<Request> r) : request(std::move(r)) {}
   std::shared_ptr<Request> request;
   bool await_ready() const noexcept { return !request || request->isDone(); }
   void await_suspend(Routine::Handle h) const {
@@ -17,8 +21,5 @@ struct WaitDone {
   }
   void await_resume() const noexcept {}
 };
-
-template <class Request>
-WaitDone(std::shared_ptr<Request>) -> WaitDone<Request>;
 
 }  // namespace engine

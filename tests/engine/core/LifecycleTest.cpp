@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WaitDone.h"
 #include "engine/core/WaitRealSeconds.h"
 #include "engine/core/WaitSeconds.h"
 #include "engine/core/WaitUntil.h"
@@ -162,6 +163,12 @@ TEST_F(Lifecycle, ComponentOnInactiveObjectIsNeverCreatedAndDisableStopsFrames) 
   EXPECT_EQ(gCalls, (std::vector<std::string>{"p.OnEnable", "p.OnFrame"}));
 }
 
+/// Something to wait for, like an HTTP request.
+struct Job {
+  bool done = false;
+  bool isDone() const { return done; }
+};
+
 /// Starts routines on request and records where they got to.
 class Waiter : public engine::Component {
   TARMAC_COMPONENT(Waiter)
@@ -189,6 +196,14 @@ class Waiter : public engine::Component {
     co_await engine::NextFrame{};
     log.push_back("inner@" + std::to_string(engine::Time::frameCount()));
   }
+  /// Awaits operands that own heap state, which must be released exactly once.
+  engine::Routine Owning(std::shared_ptr<Job> job) {
+    auto counter = std::make_shared<int>(0);
+    co_await engine::WaitUntil{[c = counter.get()] { return ++*c > 2; }};
+    co_await engine::WaitDone{job};
+    co_await engine::WaitDone{std::make_shared<Job>(Job{true})};
+    log.push_back("owning done " + std::to_string(job.use_count()));
+  }
   engine::Routine Fails() {
     co_await engine::NextFrame{};
     throw std::runtime_error("routine broke");
@@ -207,6 +222,19 @@ TEST_F(Lifecycle, RoutinesWaitForEachAwaitable) {
   t.Frames(1);  // frame 4: predicate true, inner starts
   t.Frames(1);  // frame 5: inner goes on, then the outer
   EXPECT_EQ(w.log, (std::vector<std::string>{"next@1", "until@4", "inner@5", "after-inner@5"}));
+}
+
+TEST_F(Lifecycle, AwaitedOperandsReleaseWhatTheyOwnOnce) {
+  auto& w = t.engine().CreateObject("W").AddComponent<Waiter>();
+  auto job = std::make_shared<Job>();
+  w.StartRoutine(w.Owning(job));
+  t.Frames(5);
+  EXPECT_TRUE(w.log.empty());
+  job->done = true;
+  t.Frames(1);
+  ASSERT_EQ(w.log, (std::vector<std::string>{"owning done 2"}));  // ours and the routine's parameter
+  t.Frames(1);
+  EXPECT_EQ(job.use_count(), 1);
 }
 
 TEST_F(Lifecycle, RealAndGameTimeUnderTimeScale) {
