@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -90,16 +91,19 @@ void Send(const Ref<SceneObject>& target, const char* hook, F&& call) {
 UiInput& UiInput::Current() {
   static UiInput input;
   Engine& engine = Engine::Current();
-  if (input.engine_ != &engine) {
-    input.Reset();
+  // A new engine (even one at the old one's address, which shows as a younger frame count)
+  // starts with no pointer and nothing queued.
+  if (input.engine_ != &engine || Time::frameCount() < input.lastFrame_) {
+    input.queue_.clear();
+    input.ForgetPointer();
     input.engine_ = &engine;
   }
   engine.AddSystem(&input);
   return input;
 }
 
-void UiInput::Reset() {
-  queue_.clear();
+void UiInput::ForgetPointer() {
+  lastFrame_ = Time::frameCount();
   touches_.clear();
   endNextFrame_.clear();
   data_ = PointerEventData{};
@@ -139,6 +143,9 @@ void UiInput::PickOption(int option) { queue_.push_back({Kind::Pick, {}, std::nu
 
 void UiInput::OnInput() {
   // Handlers may queue more (a driver inside a hook): those wait for the next frame.
+  // Once joined, the input runs every frame; a gap means another engine ran meanwhile.
+  if (Time::frameCount() != lastFrame_ + 1) ForgetPointer();
+  lastFrame_ = Time::frameCount();
   std::vector<Action> actions;
   actions.swap(queue_);
   AgeTouches();
@@ -148,10 +155,10 @@ void UiInput::OnInput() {
       case Kind::Move: HandleMove(a.position); break;
       case Kind::Up: HandleUp(); break;
       case Kind::Text: HandleText(a.text); break;
-      case Kind::Pick: HandlePick(a.option); break;
-      case Kind::FingerDown: TouchBegan(a.option, a.position); break;
-      case Kind::FingerMove: TouchMoved(a.option, a.position); break;
-      case Kind::FingerUp: TouchEnded(a.option); break;
+      case Kind::Pick: HandlePick(a.number); break;
+      case Kind::FingerDown: TouchBegan(a.number, a.position); break;
+      case Kind::FingerMove: TouchMoved(a.number, a.position); break;
+      case Kind::FingerUp: TouchEnded(a.number); break;
     }
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ class UiInput : public EngineSystem {
     Vector2 position;
     std::optional<float> value;
     std::string text;
-    int option = 0;
+    int number = 0;  // the option picked, or the finger
     Ref<SceneObject> aim;
   };
 
@@ -99,7 +100,8 @@ class UiInput : public EngineSystem {
   void TouchBegan(int finger, const Vector2& position);
   void TouchMoved(int finger, const Vector2& position);
   void TouchEnded(int finger);
-  void Reset();
+  /// Forgets the pointer and the touches (a new engine, or frames it did not take part in).
+  void ForgetPointer();
 
   std::vector<Action> queue_;
   std::vector<Touch> touches_;
@@ -111,6 +113,7 @@ class UiInput : public EngineSystem {
   bool lastLanded_ = false;
   std::string lastHitName_;
   const Engine* engine_ = nullptr;
+  std::uint64_t lastFrame_ = 0;
 };
 
 }  // namespace engine

@@ -62,6 +62,21 @@ TEST(TouchInput, ThePointerAndExtraFingersAsComponentsReadThem) {
   EXPECT_TRUE(logs.Contains("GetTouch(3)"));
 }
 
+TEST(TouchInput, ANewEngineStartsWithNoFingerDown) {
+  {
+    UiTestScene first;
+    auto& area = UiTestScene::Element(first.canvas, "Area");
+    engine::UiDriver().Press(area);
+    EXPECT_EQ(engine::Input::touchCount(), 1);
+  }
+  UiTestScene second;
+  EXPECT_EQ(engine::Input::touchCount(), 0);
+  auto& button = UiTestScene::Element(second.canvas, "Button");
+  auto& reader = button.AddComponent<TouchReader>();
+  EXPECT_TRUE(engine::UiDriver().Click(button));
+  EXPECT_EQ(reader.frames, std::vector<std::string>{"0B0 "});
+}
+
 TEST(TouchInput, KeysAndAxesAsSet) {
   engine::Input::SetKey("Space", true);
   engine::Input::SetAxis("Horizontal", 3.0f);
