@@ -20,14 +20,18 @@ class SceneObject;
 /// The 3D physics world: the live colliders and rigidbodies, stepped inside each fixed physics
 /// step after the components' OnPhysicsStep and the package stand-ins (system order 100).
 ///
-/// A step moves the bodies, finds the touching pairs (BroadPhase, then the exact volume test) and reports them. A pair reports when at least one side has a
-/// rigidbody (on its object or an ancestor) and the two sides have different bodies: trigger
-/// events when either is a trigger, collision events otherwise. Enter once, stay every step,
-/// exit once. A collider that is disabled or whose object is deactivated is forgotten without an
-/// exit; back inside, it enters afresh. All events of a step are found first and then handed out
-/// in order; an event whose colliders or receiver are no longer active and enabled by its turn
-/// is dropped, so nothing reaches an object deactivated or destroyed during the dispatch.
-/// Collisions are reported only: bodies pass through each other and nothing rests on anything.
+/// A step moves the bodies, finds the touching pairs (BroadPhase, then the exact volume test)
+/// and reports them. A pair reports when at least one side has a rigidbody (on its object or an
+/// ancestor) and the two sides have different bodies: trigger events when either is a trigger
+/// (enter once, stay every step, exit once), collision events otherwise (enter and exit). A
+/// collider that is disabled or whose object is deactivated is forgotten without an exit; back
+/// inside, it enters afresh. All events of a step are found first and then handed out: enters
+/// and stays in the order the colliders were enabled in, then exits, each to the first
+/// collider's side and then the second's. The receivers are the active and enabled components
+/// of the collider's object and of its body's object. An event whose colliders or receiver are
+/// no longer active and enabled by its turn is dropped, so nothing reaches an object
+/// deactivated or destroyed during the dispatch. Collisions are reported only: bodies pass
+/// through each other and nothing rests on anything.
 ///
 /// Colliders join the world when enabled; the first one joins the world to the running engine's
 /// frame loop. The world serves one engine at a time (tests run engines one after another).
