@@ -1,10 +1,27 @@
 #include "tests/support/TestEngine.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Screen.h"
 
 namespace tarmac::test {
 
+namespace {
+
+/// Process-wide state of the platform stand-ins, back to how a fresh process starts.
+void ResetPlatformState() {
+  engine::AudioListener::Reset();
+  engine::Application::Reset();
+  engine::Analytics::Reset();
+  engine::Screen::Reset();
+}
+
+}  // namespace
+
 TestEngine::TestEngine() {
+  ResetPlatformState();
   prefs_ = std::make_unique<engine::Preferences>(":memory:");
   engine::Preferences::SetCurrent(prefs_.get());
   auto http = std::make_unique<engine::FakeHttpTransport>();
@@ -18,6 +35,7 @@ TestEngine::~TestEngine() {
   engine_.reset();
   engine::Http::SetTransport(nullptr);
   engine::Preferences::SetCurrent(nullptr);
+  ResetPlatformState();
 }
 
 }  // namespace tarmac::test
