@@ -91,9 +91,12 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(Collision& /*collision*/) {}
   virtual void OnCollisionExit(Collision& /*collision*/) {}
+  /// The same in the 2D world.
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
   virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
   /// Pointer events routed by the UI to the object under the pointer.
   virtual void OnPointerDown(PointerEventData& /*event*/) {}
   virtual void OnPointerUp(PointerEventData& /*event*/) {}

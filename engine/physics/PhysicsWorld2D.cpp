@@ -99,8 +99,8 @@ void PhysicsWorld2D::Detect() {
   events_.clear();
   for (const Pairs::Change& change : contacts_.Update(current_)) {
     const Pairs::Pair& p = change.pair;
-    // The hooks are trigger enter and exit and collision enter.
-    if (change.phase == Pairs::Phase::Stay || (!p.trigger && change.phase == Pairs::Phase::Exit)) continue;
+    // Triggers report enter, stay and exit; collisions enter and exit.
+    if (!p.trigger && change.phase == Pairs::Phase::Stay) continue;
     Rigidbody2D* bodyA = BodyOf(p.a->gameObject());
     Rigidbody2D* bodyB = BodyOf(p.b->gameObject());
     Event e{p.a, p.b, bodyA, bodyB, change.phase, p.trigger, {}, {}, {}};
@@ -130,13 +130,18 @@ void PhysicsWorld2D::DeliverSide(const Event& e, bool sideA) {
   if (e.trigger) {
     if (e.phase == Pairs::Phase::Enter)
       PhysicsDispatch::Deliver(receivers, "OnTriggerEnter2D", live, [&other](Component& c) { c.OnTriggerEnter2D(other); });
+    else if (e.phase == Pairs::Phase::Stay)
+      PhysicsDispatch::Deliver(receivers, "OnTriggerStay2D", live, [&other](Component& c) { c.OnTriggerStay2D(other); });
     else
       PhysicsDispatch::Deliver(receivers, "OnTriggerExit2D", live, [&other](Component& c) { c.OnTriggerExit2D(other); });
     return;
   }
   const Vector2 relative = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
   Collision2D collision(&other, &self, (sideA ? e.bodyB : e.bodyA).get(), relative, e.contact);
-  PhysicsDispatch::Deliver(receivers, "OnCollisionEnter2D", live, [&collision](Component& c) { c.OnCollisionEnter2D(collision); });
+  if (e.phase == Pairs::Phase::Enter)
+    PhysicsDispatch::Deliver(receivers, "OnCollisionEnter2D", live, [&collision](Component& c) { c.OnCollisionEnter2D(collision); });
+  else
+    PhysicsDispatch::Deliver(receivers, "OnCollisionExit2D", live, [&collision](Component& c) { c.OnCollisionExit2D(collision); });
 }
 
 }  // namespace engine

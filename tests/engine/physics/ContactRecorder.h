@@ -31,7 +31,7 @@ class ContactRecorder : public engine::Component {
   static std::vector<std::string> Changes() {
     std::vector<std::string> out;
     for (const auto& e : log)
-      if (e.find(":Stay:") == std::string::npos) out.push_back(e);
+      if (e.find(":Stay:") == std::string::npos && e.find(":Stay2D:") == std::string::npos) out.push_back(e);
     return out;
   }
 
@@ -44,7 +44,9 @@ class ContactRecorder : public engine::Component {
   }
   void OnCollisionExit(engine::Collision& c) override { Note("Part", *c.gameObject()); }
   void OnTriggerEnter2D(engine::Collider2D& o) override { Note("Enter2D", o.gameObject()); }
+  void OnTriggerStay2D(engine::Collider2D& o) override { Note("Stay2D", o.gameObject()); }
   void OnTriggerExit2D(engine::Collider2D& o) override { Note("Exit2D", o.gameObject()); }
+  void OnCollisionExit2D(engine::Collision2D& c) override { Note("Part2D", *c.gameObject()); }
   void OnCollisionEnter2D(engine::Collision2D& c) override {
     lastCollision2D = c;
     Note("Hit2D", *c.gameObject());

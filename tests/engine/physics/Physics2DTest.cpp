@@ -56,7 +56,7 @@ TEST_F(Physics2DTest, PointerSlidingAlongSlicesEntersAndLeavesEachInTurn) {
   pointer.AddComponent<ContactRecorder>();
 
   Steps(30);  // to x = 2
-  EXPECT_EQ(ContactRecorder::log, (std::vector<std::string>{
+  EXPECT_EQ(ContactRecorder::Changes(), (std::vector<std::string>{
                                       "Slice0:Enter2D:Pointer", "Pointer:Enter2D:Slice0",  // x -0.6
                                       "Slice1:Enter2D:Pointer", "Pointer:Enter2D:Slice1",  // x 0.4
                                       "Slice0:Exit2D:Pointer", "Pointer:Exit2D:Slice0",    // x 0.7
@@ -100,6 +100,13 @@ TEST_F(Physics2DTest, TheTwoWorldsNeverMeet) {
   Steps(1);
   EXPECT_EQ(ContactRecorder::Count("Box2D:Enter2D:Body2D"), 2);
   EXPECT_EQ(ContactRecorder::Count("Box2D:Exit2D:Body2D"), 0);
+  EXPECT_GT(ContactRecorder::Count("Box2D:Stay2D:Body2D"), 0);
+
+  // A 2D collision that ends reports it once on both sides (the wheel's pins rely on it).
+  pin.transform().SetPosition({50, 50, 0});
+  Steps(2);
+  EXPECT_EQ(ContactRecorder::Count("Body2D:Part2D:Pin"), 1);
+  EXPECT_EQ(ContactRecorder::Count("Pin:Part2D:Body2D"), 1);
 }
 
 TEST_F(Physics2DTest, DynamicBodiesFallAndKinematicOnesFollowTheirMoves) {
