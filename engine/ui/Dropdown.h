@@ -5,10 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
-class Text;
 template <class T>
 class ClassBuilder;
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Vector2.h"
-#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-class RectTransform;
 template <class T>
 class ClassBuilder;
 
