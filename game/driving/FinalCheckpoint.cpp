@@ -1,0 +1,25 @@
+#include "game/driving/FinalCheckpoint.h"
+
+#include "engine/core/ClassBuilder.h"
+#include "game/core/EventManager.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(FinalCheckpoint, engine::Component)
+
+void FinalCheckpoint::Describe(engine::ClassBuilder<FinalCheckpoint>& c) {
+  c.Field("_frontZone", &FinalCheckpoint::_frontZone).Field("_rearZone", &FinalCheckpoint::_rearZone);
+}
+
+void FinalCheckpoint::OnFrame() {
+  const bool occupied = _frontZone && _rearZone && _frontZone->GetState() && _rearZone->GetState();
+  if (!occupied) {
+    _eventIsCalled = false;
+    return;
+  }
+  if (_eventIsCalled) return;
+  _eventIsCalled = true;
+  EventManager::Trigger("CheckParking");
+}
+
+}  // namespace game
