@@ -1,0 +1,22 @@
+#include "game/driving/SceneInterface.h"
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(SceneInterface, engine::Component)
+
+void SceneInterface::Describe(engine::ClassBuilder<SceneInterface>& c) {
+  c.Field("startPosition", &SceneInterface::startPosition);
+}
+
+void SceneInterface::OnCreate() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+}
+
+}  // namespace game
