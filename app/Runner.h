@@ -40,6 +40,8 @@ class Runner {
   void RunFrames(int count);
   /// Runs frames until `seconds` of unscaled time have passed (or the game asks to quit).
   void RunSeconds(double seconds);
+  /// Prints the news of the frames just run: a scene change, the game asking to quit.
+  void Step();
   /// Prints the state lines: scene and build index, time scale, frames run.
   void PrintState();
   /// Ends the command loop after the current command.
@@ -58,8 +60,6 @@ class Runner {
   bool OpenSave();
   /// Starts the engine, loads the content and the build's first scene; false after printing why.
   bool Boot();
-  /// One frame, then the news: a scene change, the game asking to quit.
-  void Step();
   /// Shuts the engine down (which commits the store), then closes the store.
   void Close();
   void PrintError(std::string_view text);

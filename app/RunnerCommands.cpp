@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "app/Runner.h"
+#include "app/RunnerScreen.h"
 #include "app/RunnerText.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiScreen.h"
 
 namespace app {
 namespace {
@@ -42,12 +45,34 @@ std::string Quit(Runner& runner, const RunnerCommands::Args& args) {
   return "";
 }
 
+std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
+  if (!args.empty()) return "screen takes no arguments";
+  const auto lines = RunnerScreen::Lines();
+  if (lines.empty()) runner.Print("the screen shows nothing");
+  for (const std::string& line : lines) runner.Print(line);
+  return "";
+}
+
+std::string Tap(Runner& runner, const RunnerCommands::Args& args) {
+  if (args.size() != 1) return "tap needs one path or label (quote a label with blanks)";
+  engine::SceneObject* target = engine::UiScreen::FindControl(args[0]);
+  if (!target) return "nothing shown is called \"" + args[0] + "\" (screen lists what is shown)";
+  const std::string path = engine::UiScreen::PathOf(*target);
+  const bool landed = engine::UiDriver(runner.frameSeconds()).Click(*target);
+  runner.Step();
+  if (!landed) return "the tap on " + path + " did not reach it (something covers it, or it is hidden)";
+  runner.Print("tapped " + path);
+  return "";
+}
+
 }  // namespace
 
 RunnerCommands::RunnerCommands() {
   Add("frames", "frames N        run N frames", Frames);
   Add("wait", "wait SECONDS    run frames for SECONDS of unscaled time", Wait);
   Add("state", "state           print the scene, time scale and frame count", State);
+  Add("screen", "screen          list the buttons, texts and sliders shown", Screen);
+  Add("tap", "tap PATH|LABEL  tap a button by its path or its label", Tap);
   Add("quit", "quit            stop playing", Quit);
   Add("help", "help            list the commands", [this](Runner& runner, const Args&) {
     for (const std::string& usage : Usages()) runner.Print(usage);

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/RunnerProcess.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using tarmac::test::RunnerProcess;
+
+bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+
+// The shipped game from a fresh save, played through the runner as a player would: the splash,
+// the garage's main menu, the first run's trucks in the store, and the play button's mode panel.
+TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheModePanel) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  auto r = RunnerProcess::Run({"--save", save, "play"},
+                              "frames 3\n"
+                              "screen\n"
+                              "tap PLAY\n"
+                              "wait 1.5\n"
+                              "screen\n"
+                              "tap BACK\n"
+                              "wait 1.5\n"
+                              "screen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "loaded scene Splash (index 0)\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "loaded scene Garage (index 1)\n")) << r.output;
+  const auto menu = r.output.find("> screen\n");
+  const auto play = r.output.find("> tap PLAY\n");
+  const auto mode = r.output.find("> screen\n", play);
+  const auto back = r.output.find("> tap BACK\n");
+  ASSERT_TRUE(menu != std::string::npos && play != std::string::npos && mode != std::string::npos &&
+              back != std::string::npos)
+      << r.output;
+  const std::string mainMenu = r.output.substr(menu, play - menu);
+  EXPECT_TRUE(Has(mainMenu, "button \"PLAY\" Canvas/Panels/MainMenu/Play\n")) << mainMenu;
+  EXPECT_TRUE(Has(mainMenu, "button \"SHOP\" Canvas/Panels/MainMenu/Shop\n")) << mainMenu;
+  EXPECT_FALSE(Has(mainMenu, "CHOOSE A MODE")) << mainMenu;
+  const std::string modePanel = r.output.substr(mode, back - mode);
+  EXPECT_TRUE(Has(r.output, "tapped Canvas/Panels/MainMenu/Play\n")) << r.output;
+  EXPECT_TRUE(Has(modePanel, "text \"CHOOSE A MODE\" Canvas/Panels/ModeSelection/Title\n")) << modePanel;
+  EXPECT_TRUE(Has(modePanel, "button \"CITY 1 DRIVING LESSONS\"")) << modePanel;
+  EXPECT_FALSE(Has(modePanel, "MainMenu")) << modePanel;
+  EXPECT_FALSE(Has(modePanel, "Pick a vehicle first")) << "the first run's trucks are there to drive";
+  const std::string afterBack = r.output.substr(back);
+  EXPECT_TRUE(Has(afterBack, "button \"PLAY\" Canvas/Panels/MainMenu/Play\n")) << afterBack;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
+
+  auto prefs = RunnerProcess::Run({"--save", save, "prefs", "owned_vehicles_number", "owned_vehicle_type_0",
+                                   "owned_vehicle_type_2", "ControllerType"});
+  EXPECT_EQ(prefs.exitCode, 0) << prefs.output;
+  EXPECT_TRUE(Has(prefs.output, "owned_vehicles_number\tint\t3\n")) << prefs.output;
+  EXPECT_TRUE(Has(prefs.output, "owned_vehicle_type_0\ttext\tTruck\n")) << prefs.output;
+  EXPECT_TRUE(Has(prefs.output, "owned_vehicle_type_2\ttext\tTruck\n")) << prefs.output;
+  EXPECT_TRUE(Has(prefs.output, "ControllerType\tint\t1\n")) << prefs.output;
+}
+
+}  // namespace
