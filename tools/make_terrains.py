@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Writes the city terrain scenes content/scenes/Terrain1.json and Terrain2.json.
+
+Each terrain carries the driving scene's set-up (lesson state, start position, vehicle spawner,
+HUD with the rule-message banner, mistakes counter, speed-limit sign and blinker buttons) and
+the twenty career lessons, levels 0 to 19, as layouts under "Levels". A lesson is a straight
+street laid out piece by piece from the table LESSONS below; the rule pieces are the templates
+under content/resources/Rules/. Terrain1 runs its streets north, Terrain2 east.
+
+Run from the repository root after changing the table or the pieces, and commit the output:
+    python3 tools/make_terrains.py
+"""
+import json
+import os
+
+# The lessons, easiest first. Pieces: "cp" checkpoint, "stop" stop-sign zone, "light" traffic
+# light crossing, ("limit", N) speed-limit sign, ("blink", "left"|"right") blinker zone,
+# "wait" wait point; every lesson ends in the parking box.
+LESSONS = [
+    ["cp"],                                                        # 0 a short drive and park
+    ["cp", "cp", "cp"],                                            # 1 follow the route
+    ["cp", "stop", "cp"],                                          # 2 a stop sign
+    ["stop", "cp", "stop", "cp"],                                  # 3 two stop signs
+    ["cp", "light", "cp"],                                         # 4 a traffic light
+    ["light", "cp", "light", "cp"],                                # 5 two crossings
+    [("limit", 50), "cp", "cp", ("limit", 30), "cp"],              # 6 speed limits
+    [("limit", 50), "cp", ("limit", 30), "stop", "cp"],            # 7 a lower limit, then stop
+    ["cp", ("blink", "left"), "cp"],                               # 8 the left blinker
+    ["cp", ("blink", "right"), "cp"],                              # 9 the right blinker
+    ["cp", "wait", "cp"],                                          # 10 a wait point
+    [("blink", "left"), "cp", ("blink", "right"), "cp"],           # 11 both blinkers
+    ["stop", "cp", "wait", "cp"],                                  # 12 stop and wait
+    ["cp", "wait", "light", "cp"],                                 # 13 wait, then a light
+    [("limit", 50), "light", "cp", ("limit", 30), "stop", "cp"],   # 14 limits, light and stop
+    [("blink", "right"), "stop", "cp", "light", "cp"],             # 15 blinker, stop, light
+    [("limit", 50), "wait", "cp", ("blink", "left"), "cp"],        # 16 limit, wait, blinker
+    ["stop", "light", "cp", ("blink", "right"), "wait", "cp"],     # 17 four rules in a row
+    [("limit", 50), "stop", "cp", "light", ("limit", 30), ("blink", "left"), "cp", "wait", "cp"],  # 18
+    [("limit", 50), "cp", "stop", "light", "cp", ("blink", "left"), "wait", "cp",
+     ("limit", 30), ("blink", "right"), "stop", "cp"],             # 19 the final test
+]
+
+# Street length each piece takes and where its centre lies in it, in metres.
+PIECE_LENGTH = {"cp": 20, "stop": 26, "light": 34, "limit": 12, "blink": 22, "wait": 22}
+PIECE_CENTRE = {"cp": 12, "stop": 14, "light": 20, "limit": 6, "blink": 12, "wait": 12}
+# The traffic light's own lane: the crossing's right-hand lane lies 2 m right of its centre.
+LIGHT_LANE = 2.0
+PARKING_AHEAD = 16
+
+TERRAINS = {
+    # name: (yaw of the streets, spacing between the lessons' streets, across the streets)
+    "Terrain1": (0, 40),
+    "Terrain2": (90, 45),
+}
+
+
+def v3(x, y, z):
+    return [round(x, 3), round(y, 3), round(z, 3)]
+
+
+def layout(level, pieces, yaw, spacing):
+    """One lesson: its start marker, route with checkpoints and wait points, zones and parking box."""
+    base = f"Levels/Level{level}"
+    route_children, zones, checkpoints = [], [], []
+    z = 6.0
+    number = 0
+    for piece in pieces:
+        kind, arg = (piece if isinstance(piece, tuple) else (piece, None))
+        centre = z + PIECE_CENTRE[kind]
+        if kind in ("cp", "wait"):
+            number += 1
+            name = f"Checkpoint{number}"
+            route_children.append({"template": "Rules/WaitPoint" if kind == "wait" else "Rules/Checkpoint",
+                                   "name": name, "position": v3(0, 0, centre)})
+            checkpoints.append(f"@{base}/Route/{name}")
+        elif kind == "stop":
+            zones.append({"template": "Rules/StopSignZone", "name": f"StopSign{len(zones)}",
+                          "position": v3(0, 0, centre)})
+        elif kind == "light":
+            zones.append({"template": "Rules/TrafficLight", "name": f"TrafficLight{len(zones)}",
+                          "position": v3(-LIGHT_LANE, 0, centre)})
+        elif kind == "limit":
+            zones.append({"template": "Rules/SpeedLimitSign", "name": f"SpeedLimit{len(zones)}",
+                          "position": v3(0, 0, centre),
+                          "components": [{"type": "SpeedLimit", "speedLimit": arg}]})
+        elif kind == "blink":
+            zones.append({"template": "Rules/BlinkerZone", "name": f"Blinker{len(zones)}",
+                          "position": v3(0, 0, centre),
+                          "components": [{"type": "BlinkerArea",
+                                          "_blinkerType": "LeftBlinker" if arg == "left" else "RightBlinker"}]})
+        z += PIECE_LENGTH[kind]
+    parking = {"template": "Rules/ParkingBox", "name": "Parking", "position": v3(0, 0, z + PARKING_AHEAD)}
+    route = {
+        "name": "Route",
+        "components": [{
+            "type": "CheckpointManager",
+            "_checkpoints": checkpoints,
+            "_firstCheckpoint": "res:Rules/Materials/CheckpointFirst",
+            "_secondCheckpoint": "res:Rules/Materials/CheckpointSecond",
+            "_finalCheckpoint": f"@{base}/Parking",
+            "_checkpointArrows": False,
+        }],
+        "children": route_children,
+    }
+    across = level * spacing
+    position = v3(across, 0, 0) if yaw == 0 else v3(0, 0, -across)
+    return {
+        "name": f"Level{level}",
+        "active": False,
+        "position": position,
+        "rotation": [0, yaw, 0],
+        "children": [
+            {"name": "StartPosition", "components": [{"type": "MeshRenderer"}]},
+            route,
+            {"name": "Zones", "children": zones},
+            parking,
+        ],
+    }
+
+
+def hud():
+    """The driving HUD: rule-message banner, mistakes, speed limit and the two blinker buttons."""
+    def rect(**kw):
+        return dict({"type": "RectTransform"}, **kw)
+
+    def blinker(name, side, label, x, handler):
+        return {
+            "name": name, "template": "UI/Button",
+            "components": [
+                rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[x, 140], sizeDelta=[180, 120]),
+                {"type": "BlinkerButton", "side": side},
+                {"type": "Button", "onClick": [
+                    {"target": f"@Canvas/{name}#BlinkerButton", "method": "Press"},
+                    {"target": "@Spawner#VehicleSpawner", "method": handler}]},
+            ],
+            "overrides": {"Label": {"components": [{"type": "Text", "text": label}]}},
+        }
+
+    return {
+        "name": "Canvas",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}],
+        "children": [
+            {"name": "Feed",
+             "components": [
+                 rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -20], sizeDelta=[0, 110]),
+                 {"type": "AudioSource", "clip": "res:Rules/Sounds/Mistake", "playOnAwake": False},
+                 {"type": "MessageDialog", "background": "@Canvas/Feed/Banner", "text": "@Canvas/Feed/Banner/Text#Text"}],
+             "children": [{
+                 "name": "Banner",
+                 "components": [rect(anchorMin=[0.1, 0], anchorMax=[0.9, 1], sizeDelta=[0, 0]),
+                                {"type": "Image", "color": "#000000B0", "raycastTarget": False}],
+                 "children": [{"name": "Text", "components": [
+                     rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                     {"type": "Text", "text": "", "fontSize": 40, "raycastTarget": False}]}],
+             }]},
+            {"name": "Mistakes", "components": [
+                rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -150], sizeDelta=[420, 70]),
+                {"type": "Text", "text": "MISTAKES: 0/4", "fontSize": 40, "raycastTarget": False},
+                {"type": "MistakesUI", "text": "@Canvas/Mistakes#Text"}]},
+            {"name": "SpeedLimit", "components": [
+                rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -150], sizeDelta=[140, 140]),
+                {"type": "Text", "text": "30", "fontSize": 64, "raycastTarget": False},
+                {"type": "SpeedLimitSet", "speedText": "@Canvas/SpeedLimit#Text"}]},
+            blinker("LeftBlinker", 2, "LEFT", -300, "ClickLeftBlinker"),
+            blinker("RightBlinker", 1, "RIGHT", 300, "ClickRightBlinker"),
+        ],
+    }
+
+
+def terrain(yaw, spacing):
+    return {"objects": [
+        {"name": "Lesson", "components": [{"type": "StaticHelper"}, {"type": "Infractions"}]},
+        {"name": "SceneStart"},
+        {"name": "SceneInterface", "components": [{"type": "SceneInterface", "startPosition": "@SceneStart"}]},
+        {"name": "Challenges"},
+        {"name": "Crates"},
+        {"name": "Levels",
+         "components": [{"type": "LevelsManager", "SceneInterface": "@SceneInterface#SceneInterface",
+                         "challenges": "@Challenges", "crates": "@Crates"}],
+         "children": [layout(k, pieces, yaw, spacing) for k, pieces in enumerate(LESSONS)]},
+        {"name": "Spawner", "components": [{"type": "VehicleSpawner"}]},
+        hud(),
+    ]}
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes")
+    for name, (yaw, spacing) in TERRAINS.items():
+        with open(os.path.join(root, name + ".json"), "w") as f:
+            json.dump(terrain(yaw, spacing), f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
