@@ -1,0 +1,182 @@
+#include "tests/game/driving/LessonScene.h"
+
+#include "engine/content/Project.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "game/core/EventManager.h"
+#include "game/core/GamePlayData.h"
+
+namespace tarmac::test {
+
+TARMAC_REGISTER_COMPONENT(LessonSpawnerStandIn, engine::Component)
+
+void LessonSpawnerStandIn::Describe(engine::ClassBuilder<LessonSpawnerStandIn>& c) {
+  c.Field("car", &LessonSpawnerStandIn::car).Method("CheckSpeedLimits", &LessonSpawnerStandIn::CheckSpeedLimits);
+}
+
+void LessonSpawnerStandIn::OnEnable() {
+  game::EventManager::StartListening("CheckSpeed", {this, &LessonSpawnerStandIn::CheckSpeed});
+  game::EventManager::StartListening("StopCheckSpeed", {this, &LessonSpawnerStandIn::StopCheckSpeed});
+  game::EventManager::StartListening("CheckParking", {this, &LessonSpawnerStandIn::CheckParking});
+}
+
+void LessonSpawnerStandIn::OnDisable() {
+  game::EventManager::StopListening("CheckSpeed", {this, &LessonSpawnerStandIn::CheckSpeed});
+  game::EventManager::StopListening("StopCheckSpeed", {this, &LessonSpawnerStandIn::StopCheckSpeed});
+  game::EventManager::StopListening("CheckParking", {this, &LessonSpawnerStandIn::CheckParking});
+}
+
+void LessonSpawnerStandIn::OnStart() {
+  if (game::GamePlayData::mode != 1) return;
+  game::GamePlayData::infractions = 0;
+  InvokeRepeating("CheckSpeedLimits", 1.0f, 3.0f);
+}
+
+void LessonSpawnerStandIn::OnFrame() {
+  if (checkSpeed && car && car->speed() <= 0.3f) {
+    checkSpeed = false;
+    game::EventManager::Trigger("SpeedStopped");
+  }
+}
+
+void LessonSpawnerStandIn::CheckParking() {
+  if (car && car->speed() <= 20.0f) game::EventManager::Trigger("SuccessfulParking");
+}
+
+void LessonSpawnerStandIn::CheckSpeedLimits() {
+  if (game::GamePlayData::mode != 1 || !car || !game::StaticHelper::instance) return;
+  if (car->speed() > static_cast<float>(game::StaticHelper::instance->currentSpeedLimit))
+    game::EventManager::Trigger("SpeedLimitWarning");
+}
+
+void LessonSpawnerStandIn::ClickLeftBlinker() {
+  if (car && game::StaticHelper::instance)
+    game::StaticHelper::instance->leftBlinkerOn = car->indicatorsOn == engine::IndicatorState::Left;
+}
+
+void LessonSpawnerStandIn::ClickRightBlinker() {
+  if (car && game::StaticHelper::instance)
+    game::StaticHelper::instance->rightBlinkerOn = car->indicatorsOn == engine::IndicatorState::Right;
+}
+
+void LessonScene::SetUp() {
+  ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
+  log_.out = &events;
+}
+
+void LessonScene::TearDown() {
+  Listen(false);
+  game::GamePlayData::mode = 0;
+  game::GamePlayData::infractions = 0;
+}
+
+void LessonScene::Listen(bool on) {
+  using game::EventManager;
+  const auto apply = [on](const char* name, const game::EventHandler<>& handler) {
+    if (on) EventManager::StartListening(name, handler);
+    else EventManager::StopListening(name, handler);
+  };
+  apply("LevelFailed", {&log_, &EventLog::LevelFailed});
+  apply("RefreshCoins", {&log_, &EventLog::RefreshCoins});
+  apply("CheckParking", {&log_, &EventLog::CheckParking});
+  apply("SuccessfulParking", {&log_, &EventLog::SuccessfulParking});
+  apply("ManualTriggerCheckpoint", {&log_, &EventLog::ManualTriggerCheckpoint});
+}
+
+void LessonScene::Load(const std::string& objects, int mode) {
+  game::GamePlayData::mode = mode;
+  game::GamePlayData::infractions = 0;
+  const std::string scene = R"({ "objects": [
+    { "name": "Lesson", "components": [ { "type": "StaticHelper" },
+        { "type": "MessageDialog", "background": "@Hud/Banner", "text": "@Hud/Banner/Text#Text" },
+        { "type": "AudioSource", "clip": "res:Rules/Sounds/Mistake", "playOnAwake": false }, { "type": "SpeedLimitSet", "speedText": "@Hud/Limit#Text" } ] },
+    { "name": "Hud", "children": [
+        { "name": "Banner", "children": [ { "name": "Text", "components": [ { "type": "Text" } ] } ] },
+        { "name": "Mistakes", "components": [ { "type": "Text" }, { "type": "MistakesUI", "text": "@Hud/Mistakes#Text" } ] },
+        { "name": "Limit", "components": [ { "type": "Text", "text": "30" } ] } ] },
+    { "name": "Spawner", "components": [ { "type": "LessonSpawnerStandIn", "car": "@Car_savedindex-0#CarController" } ] },
+    { "template": "PlayerVehicles/Car1", "name": "Car_savedindex-0" })" +
+                            (objects.empty() ? std::string() : ",\n" + objects) + "\n  ] }";
+  auto previous = engine::SceneManager::loader();
+  engine::SceneManager::SetLoader([scene](const std::string& name, int index) {
+    return engine::SceneLoader::LoadText(scene, name, index, "Lesson.json");
+  });
+  const bool loaded = t.engine().LoadSceneNow("Lesson");
+  engine::SceneManager::SetLoader(previous);
+  ASSERT_TRUE(loaded);
+  car = Find("Car_savedindex-0")->GetComponent<engine::CarController>();
+  banner = Find("Hud/Banner/Text")->GetComponent<engine::Text>();
+  mistakes = Find("Hud/Mistakes")->GetComponent<engine::Text>();
+  limitText = Find("Hud/Limit")->GetComponent<engine::Text>();
+  ASSERT_TRUE(car && banner && mistakes && limitText);
+  Listen(true);
+  // The first frame starts everything (the car dresses itself and takes its performance values).
+  t.Frames(1);
+  // Sharp brakes keep the braking distances of the scenarios short.
+  car->brakeDeceleration = 150.0f;
+  car->handbrakeDeceleration = 1000.0f;
+}
+
+engine::SceneObject* LessonScene::Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
+
+float LessonScene::carZ() const { return car->transform().position().z; }
+
+void LessonScene::Record() {
+  if (banner->text != lastShown_) {
+    lastShown_ = banner->text;
+    if (!lastShown_.empty()) shown.push_back(lastShown_);
+  }
+}
+
+void LessonScene::Run(double seconds) {
+  const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+  for (int i = 0; i < frames; ++i) {
+    t.Frames(1);
+    Record();
+  }
+}
+
+void LessonScene::DriveTo(float kmh, float z, double maxSeconds) {
+  car->SetSpeed(kmh);
+  car->maxSpeed = kmh;
+  car->throttleInput = 1.0f;
+  car->brakeInput = 0.0f;
+  car->handbrakeInput = 0.0f;
+  for (int i = 0; i < static_cast<int>(maxSeconds * 60.0) && carZ() < z; ++i) {
+    t.Frames(1);
+    Record();
+  }
+}
+
+void LessonScene::ReverseTo(float kmh, float z, double maxSeconds) {
+  car->SetSpeed(-kmh);
+  car->maxReverseSpeed = kmh;
+  car->throttleInput = 0.0f;
+  car->brakeInput = 1.0f;
+  car->handbrakeInput = 0.0f;
+  for (int i = 0; i < static_cast<int>(maxSeconds * 60.0) && carZ() > z; ++i) {
+    t.Frames(1);
+    Record();
+  }
+}
+
+void LessonScene::StopFor(double seconds) {
+  car->throttleInput = 0.0f;
+  car->brakeInput = 0.0f;
+  car->handbrakeInput = 1.0f;
+  car->SetSpeed(0.0f);
+  Run(seconds);
+}
+
+void LessonScene::PressBlinker(engine::IndicatorState state, bool left) {
+  car->indicatorsOn = state;
+  auto* spawner = Find("Spawner")->GetComponent<LessonSpawnerStandIn>();
+  if (left) spawner->ClickLeftBlinker();
+  else spawner->ClickRightBlinker();
+}
+
+}  // namespace tarmac::test
