@@ -59,4 +59,33 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
   EXPECT_TRUE(Has(prefs.output, "ControllerType\tint\t1\n")) << prefs.output;
 }
 
+// Leaving the customise screen asks first: the question covers the screen, a tap on what it covers
+// is refused, and its Exit goes back to the main menu.
+TEST(GarageShellE2E, LeavingCustomisationAsksAndATapOnACoveredButtonIsRefused) {
+  tarmac::test::TempDir dir;
+  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"},
+                              "frames 3\n"
+                              "tap CUSTOMIZE\n"
+                              "wait 1.5\n"
+                              "tap BACK\n"
+                              "screen\n"
+                              "tap Canvas/Panels/Customize/Back\n"
+                              "tap EXIT\n"
+                              "wait 1.5\n"
+                              "screen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 1) << "the covered tap is an error: " << r.output;
+  const auto asked = r.output.find("> screen\n");
+  const auto refused = r.output.find("> tap Canvas/Panels/Customize/Back\n");
+  ASSERT_TRUE(asked != std::string::npos && refused != std::string::npos) << r.output;
+  const std::string question = r.output.substr(asked, refused - asked);
+  EXPECT_TRUE(Has(question, "text \"Leave the paint shop?")) << question;
+  EXPECT_TRUE(Has(question, "button \"EXIT\" DialogCanvas/CustomizeDialog/Exit\n")) << question;
+  EXPECT_TRUE(Has(question, "button \"BACK\" Canvas/Panels/Customize/Back (covered)\n")) << question;
+  EXPECT_TRUE(Has(r.output, "error: line 6: the tap on Canvas/Panels/Customize/Back did not reach it")) << r.output;
+  const std::string end = r.output.substr(r.output.rfind("> screen\n"));
+  EXPECT_TRUE(Has(end, "button \"PLAY\" Canvas/Panels/MainMenu/Play\n")) << end;
+  EXPECT_FALSE(Has(end, "DialogCanvas")) << end;
+}
+
 }  // namespace

@@ -16,7 +16,8 @@
 
 namespace tarmac::test {
 
-/// The garage's shell in small: three panels under the switcher, the fade layer, the dialogs with
+/// The garage's shell in small: three panels under the switcher, the fade layer, two
+/// environments (the second for panels 1 and 2), a garage set hidden on panel 2, the dialogs with
 /// seven texts, and the loading overlay, loaded from content text and started (one frame run).
 class GarageShellScene : public ::testing::Test {
  protected:
@@ -27,7 +28,11 @@ class GarageShellScene : public ::testing::Test {
           "customizeDialog": "@DialogCanvas/Customize", "customizeText": "@DialogCanvas/Customize#Text",
           "rateDialog": "@DialogCanvas/Rate", "rateNoDialog": "@DialogCanvas/RateNo", "loadingGame": "@Loading",
           "content": ["funds", "one", "no diesel", "no rims", "leave?", "five", "no vehicle"] },
-        { "type": "ShowGoldScene" }, { "type": "Contact" }, { "type": "TempCustomize" } ] },
+        { "type": "ShowGoldScene" }, { "type": "Contact" }, { "type": "TempCustomize" },
+        { "type": "ShowEnvironment", "SceneController": "@Canvas#SceneController",
+          "environments": ["@Env0", "@Env1"], "scenesShow": [0, 1, 1] },
+        { "type": "ShowGarage", "SceneController": "@Canvas#SceneController", "garage": "@GarageSet", "hiddenScenes": [2] } ] },
+    { "name": "Env0", "position": [7, 0, 0] }, { "name": "Env1", "position": [5, 0, 2] }, { "name": "GarageSet" },
     { "name": "Canvas", "components": [
         { "type": "SceneController", "scenes": ["@Canvas/P0", "@Canvas/P1", "@Canvas/P2"],
           "loadingCanvas": "@Fade", "loadingImage": "@Fade#Image" },

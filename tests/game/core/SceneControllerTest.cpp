@@ -128,6 +128,38 @@ TEST_F(PanelSwitchTest, APanelNumberOutsideThePanelsIsLoggedAndIgnored) {
   EXPECT_EQ(ShownPanels(), "P0");
 }
 
+TEST_F(PanelSwitchTest, EnvironmentsAndTheGarageSetFollowThePanelAtTheEndOfEachSwitch) {
+  auto position = [](const char* name) { return Find(name)->transform().position(); };
+  EXPECT_TRUE(Shown("Env0"));
+  EXPECT_FALSE(Shown("Env1"));
+  EXPECT_TRUE(Shown("GarageSet"));
+
+  controller->SwitchScene(1);
+  t.Frames(1);
+  EXPECT_FALSE(Shown("Env0")) << "hidden while the switch runs";
+  EXPECT_FALSE(Shown("Env1"));
+  Finish();
+  t.Frames(1);
+  EXPECT_TRUE(Shown("Env1"));
+  EXPECT_FALSE(Shown("Env0"));
+  EXPECT_FLOAT_EQ(position("Env1").x, 0.0f) << "off the main menu the environment stands at the origin";
+  EXPECT_FLOAT_EQ(position("Env1").z, 0.0f);
+  EXPECT_TRUE(Shown("GarageSet"));
+
+  controller->SwitchScene(2);
+  Finish();
+  t.Frames(1);
+  EXPECT_TRUE(Shown("Env1"));
+  EXPECT_FALSE(Shown("GarageSet"));
+
+  controller->SwitchScene(0);
+  Finish();
+  t.Frames(1);
+  EXPECT_TRUE(Shown("Env0"));
+  EXPECT_FLOAT_EQ(position("Env0").x, 7.0f) << "the main menu's environment stays where the showroom put it";
+  EXPECT_TRUE(Shown("GarageSet"));
+}
+
 TEST_F(PanelSwitchTest, ButtonsThatNeedAVehicleShowDialog6WhileNoneIsSelected) {
   using game::ConditionSceneClick;
   struct Case {
