@@ -3,6 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/ServerAppSettings.h"
 #include "game/driving/MultiplayerRecord.h"
 #include "tests/game/driving/RaceScreenFixture.h"
 
@@ -140,6 +141,19 @@ TEST_F(RaceExchange, OnlyTheSearchOfTheLastClickedOpenCardCanLoadAMap) {
   EXPECT_EQ(canvas().mapIndex, 0);
   EXPECT_TRUE(loads.empty()) << "the record for map 1 arrived too late to count";
   EXPECT_FALSE(GamePlayData::multiplayerData);
+}
+
+TEST_F(RaceExchange, TheSameServerAnswersTheRemoteSettings) {
+  using game::ServerAppSettings;
+  ServerAppSettings::ResetStatics();
+  server.SetAppSettings("1<->2<->0<->skip<->https://more.example/games");
+  t.engine().CreateObject("Splash").AddComponent<ServerAppSettings>();
+  ASSERT_TRUE(RunUntil([] { return ServerAppSettings::fetchedFromServer; }));
+  EXPECT_EQ(ServerAppSettings::showDoubleReward, 0);
+  EXPECT_EQ(ServerAppSettings::moreGamesLink, "https://more.example/games");
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].target.rfind("/ios/app.php?id=", 0), 0u);
+  ServerAppSettings::ResetStatics();
 }
 
 }  // namespace
