@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "game/core/Data.h"
+#include "game/core/Dialogs.h"
 #include "game/core/SaveSystem.h"
 #include "game/vehicles/OwnedVehicles.h"
 #include "game/vehicles/VehicleObjects.h"
@@ -88,6 +89,14 @@ TEST_F(FirstStartTest, TheFirstEntryWritesTheDefaultsAndALaterOneWritesNoneOfThe
   EXPECT_TRUE(RateDialogShown()) << "offered from the second run on";
   EXPECT_EQ(SaveSystem::GetUsername(), name);
   EXPECT_EQ(SaveSystem::GetOwnedVehiclesNumber(), static_cast<int>(trucks.size()));
+
+  // Declining is not stored; the don't-ask answer is.
+  game::Dialogs::instance->ClickRateNo();
+  EnterGarage();
+  EXPECT_TRUE(RateDialogShown());
+  game::Dialogs::instance->ClickDontask();
+  EnterGarage();
+  EXPECT_FALSE(RateDialogShown());
 }
 
 TEST_F(FirstStartTest, AFirstRunWhoseFlagWasNotWrittenIsCompletedWithoutASecondSetOfVehicles) {
