@@ -2,6 +2,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Analytics.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/SaveSystem.h"
 #include "game/driving/DestroyMultiplayerData.h"
@@ -22,6 +23,7 @@ class MapCards : public ::testing::Test, public tarmac::test::RaceScreenFixture 
 TEST_F(MapCards, EachCardShowsWhatItsUnlockStateAllows) {
   SaveSystem::UnlockWorld(2, false);
   SaveSystem::SetHighScore(2, 1234567);
+  Find("Solo").SetActive(true);
   for (const char* screen : {"Race", "Solo"})
     for (int map : {0, 1, 2}) Card(screen, map).RefreshUI();
 
@@ -98,7 +100,7 @@ TEST_F(MapCards, ALockedMapUnlocksForItsPriceAndOnlyTheNextClickStartsIt) {
 TEST_F(MapCards, ARaceCardWritesTheRaceAndSearchesARecordForItsMap) {
   SaveSystem::UnlockWorld(1, false);
   SaveSystem::AddMoney(100, true);  // less than the bet: the race scene takes it anyway
-  Card("Race", 1).Click();
+  ASSERT_TRUE(engine::UiDriver().Click(Find("Race/Map1")));
   EXPECT_FALSE(GamePlayData::singlePlayer);
   EXPECT_EQ(GamePlayData::terrain, 1);
   EXPECT_EQ(GamePlayData::distance, 2100);
@@ -118,11 +120,11 @@ TEST_F(MapCards, ARaceCardWritesTheRaceAndSearchesARecordForItsMap) {
 TEST_F(MapCards, ASoloCardLoadsItsMapAtOnceWithoutARecord) {
   SaveSystem::UnlockWorld(2, false);
   GamePlayData::singlePlayer = false;
-  Card("Solo", 2).Click();
+  Find("Race").SetActive(false);
+  Find("Solo").SetActive(true);
+  ASSERT_TRUE(engine::UiDriver().Click(Find("Solo/Map2")));
   EXPECT_TRUE(GamePlayData::singlePlayer);
   EXPECT_EQ(GamePlayData::terrain, 2);
-  EXPECT_TRUE(loadingShown());
-  t.Frames(1);
   EXPECT_EQ(loads, std::vector<std::string>{"Map2"});
   EXPECT_TRUE(loadingAtLoad);
   EXPECT_TRUE(t.http().requests().empty());
@@ -150,6 +152,7 @@ TEST_F(MapCards, AnEmptyVersionIsSentAsAnEmptyValue) {
 }
 
 TEST_F(MapCards, ScreensReportTheirOpeningAndTheRecordEndsWithItsKeeper) {
+  Find("Solo").SetActive(true);
   std::vector<std::string> names;
   for (const auto& event : engine::Analytics::events()) names.push_back(event.name);
   EXPECT_EQ(names, (std::vector<std::string>{"showMapSelectionMultiplayer", "showMapSelectionSingleplayer"}));

@@ -119,8 +119,9 @@ class RaceScreenFixture {
     {"name": "DialogCanvas", "children": [{"name": "Dialog", "template": "UI/Dialog"}, {"name": "RateDialog"},
                                           {"name": "RateNoDialog"}]},
     {"name": "LoadingGame"},
-    {"name": "Race", "template": "UI/MapSelection/MultiplayerMapSelection"},
-    {"name": "Solo", "template": "UI/MapSelection/SingleplayerMapSelection"}
+    {"name": "Race", "template": "UI/MapSelection/MultiplayerMapSelection", "components": [{"type": "Canvas"}]},
+    {"name": "Solo", "template": "UI/MapSelection/SingleplayerMapSelection", "components": [{"type": "Canvas"}],
+     "active": false}
   ]})";
 
  private:
