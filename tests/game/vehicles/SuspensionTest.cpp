@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/EventManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/vehicles/Suspension.h"
 #include "game/vehicles/TempCustomize.h"
@@ -19,6 +20,12 @@ namespace {
 using engine::SceneObject;
 using game::SaveSystem;
 using game::Suspension;
+
+/// Counts the raises of one event.
+struct EventCount {
+  int raised = 0;
+  void Hit() { ++raised; }
+};
 
 float StoredFloat(int slot, const std::string& name) { return SaveSystem::OwnedVehicleGetCustomization(slot, name, true); }
 
@@ -85,7 +92,11 @@ TEST_F(SuspensionTest, AChosenAxleReadsItsOwnNamesOnTheNextReloadAndTheOtherAxle
   SaveSystem::OwnedVehicleSetCustomization(1, "FrontAxle2_Travel", 0.5f);
   SaveSystem::OwnedVehicleSetCustomization(1, "FrontAxle2_Damping", 200);
   SaveSystem::OwnedVehicleSetCustomization(1, "RearAxle0_Travel", 0.3f);
+  EventCount rear;
+  game::EventManager::StartListening("RefreshRear", {&rear, &EventCount::Hit});
   s.Refresh(false, 2, 0);
+  game::EventManager::StopListening("RefreshRear", {&rear, &EventCount::Hit});
+  EXPECT_EQ(rear.raised, 1);
   EXPECT_FLOAT_EQ(s.travelFront, 0.5f);
   EXPECT_EQ(s.dampingFront, 1700);
   EXPECT_FLOAT_EQ(s.travelRear, 0.3f);
