@@ -2,66 +2,16 @@
 
 #include "engine/content/Project.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/ClassBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
+#include "game/core/SaveSystem.h"
+#include "game/driving/VehicleSpawner.h"
 
 namespace tarmac::test {
-
-TARMAC_REGISTER_COMPONENT(LessonSpawnerStandIn, engine::Component)
-
-void LessonSpawnerStandIn::Describe(engine::ClassBuilder<LessonSpawnerStandIn>& c) {
-  c.Field("car", &LessonSpawnerStandIn::car).Method("CheckSpeedLimits", &LessonSpawnerStandIn::CheckSpeedLimits);
-}
-
-void LessonSpawnerStandIn::OnEnable() {
-  game::EventManager::StartListening("CheckSpeed", {this, &LessonSpawnerStandIn::CheckSpeed});
-  game::EventManager::StartListening("StopCheckSpeed", {this, &LessonSpawnerStandIn::StopCheckSpeed});
-  game::EventManager::StartListening("CheckParking", {this, &LessonSpawnerStandIn::CheckParking});
-}
-
-void LessonSpawnerStandIn::OnDisable() {
-  game::EventManager::StopListening("CheckSpeed", {this, &LessonSpawnerStandIn::CheckSpeed});
-  game::EventManager::StopListening("StopCheckSpeed", {this, &LessonSpawnerStandIn::StopCheckSpeed});
-  game::EventManager::StopListening("CheckParking", {this, &LessonSpawnerStandIn::CheckParking});
-}
-
-void LessonSpawnerStandIn::OnStart() {
-  if (game::GamePlayData::mode != 1) return;
-  game::GamePlayData::infractions = 0;
-  InvokeRepeating("CheckSpeedLimits", 1.0f, 3.0f);
-}
-
-void LessonSpawnerStandIn::OnFrame() {
-  if (checkSpeed && car && car->speed() <= 0.3f) {
-    checkSpeed = false;
-    game::EventManager::Trigger("SpeedStopped");
-  }
-}
-
-void LessonSpawnerStandIn::CheckParking() {
-  if (car && car->speed() <= 20.0f) game::EventManager::Trigger("SuccessfulParking");
-}
-
-void LessonSpawnerStandIn::CheckSpeedLimits() {
-  if (game::GamePlayData::mode != 1 || !car || !game::StaticHelper::instance) return;
-  if (car->speed() > static_cast<float>(game::StaticHelper::instance->currentSpeedLimit))
-    game::EventManager::Trigger("SpeedLimitWarning");
-}
-
-void LessonSpawnerStandIn::ClickLeftBlinker() {
-  if (car && game::StaticHelper::instance)
-    game::StaticHelper::instance->leftBlinkerOn = car->indicatorsOn == engine::IndicatorState::Left;
-}
-
-void LessonSpawnerStandIn::ClickRightBlinker() {
-  if (car && game::StaticHelper::instance)
-    game::StaticHelper::instance->rightBlinkerOn = car->indicatorsOn == engine::IndicatorState::Right;
-}
 
 void LessonScene::SetUp() {
   ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
@@ -88,6 +38,9 @@ void LessonScene::Listen(bool on) {
 }
 
 void LessonScene::Load(const std::string& objects, int mode) {
+  game::SaveSystem::OwnedVehicleSetIndex(0);
+  game::SaveSystem::OwnedVehicleSetName("Car1");
+  game::SaveSystem::SetOwnedVehiclesNumber();
   game::GamePlayData::mode = mode;
   game::GamePlayData::infractions = 0;
   const std::string scene = R"({ "objects": [
@@ -98,8 +51,9 @@ void LessonScene::Load(const std::string& objects, int mode) {
         { "name": "Banner", "children": [ { "name": "Text", "components": [ { "type": "Text" } ] } ] },
         { "name": "Mistakes", "components": [ { "type": "Text" }, { "type": "MistakesUI", "text": "@Hud/Mistakes#Text" } ] },
         { "name": "Limit", "components": [ { "type": "Text", "text": "30" } ] } ] },
-    { "name": "Spawner", "components": [ { "type": "LessonSpawnerStandIn", "car": "@Car_savedindex-0#CarController" } ] },
-    { "template": "PlayerVehicles/Car1", "name": "Car_savedindex-0" })" +
+    { "name": "Start" },
+    { "name": "Scene", "components": [ { "type": "SceneInterface", "startPosition": "@Start" } ] },
+    { "name": "Spawner", "components": [ { "type": "VehicleSpawner" } ] })" +
                             (objects.empty() ? std::string() : ",\n" + objects) + "\n  ] }";
   auto previous = engine::SceneManager::loader();
   engine::SceneManager::SetLoader([scene](const std::string& name, int index) {
@@ -108,14 +62,15 @@ void LessonScene::Load(const std::string& objects, int mode) {
   const bool loaded = t.engine().LoadSceneNow("Lesson");
   engine::SceneManager::SetLoader(previous);
   ASSERT_TRUE(loaded);
-  car = Find("Car_savedindex-0")->GetComponent<engine::CarController>();
+  Listen(true);
+  // The first frame spawns the car; it dresses itself and takes its performance values.
+  t.Frames(1);
+  ASSERT_TRUE(game::VehicleSpawner::instance);
+  car = game::VehicleSpawner::instance->carController.get();
   banner = Find("Hud/Banner/Text")->GetComponent<engine::Text>();
   mistakes = Find("Hud/Mistakes")->GetComponent<engine::Text>();
   limitText = Find("Hud/Limit")->GetComponent<engine::Text>();
   ASSERT_TRUE(car && banner && mistakes && limitText);
-  Listen(true);
-  // The first frame starts everything (the car dresses itself and takes its performance values).
-  t.Frames(1);
   // Sharp brakes keep the braking distances of the scenarios short.
   car->brakeDeceleration = 150.0f;
   car->handbrakeDeceleration = 1000.0f;
@@ -174,9 +129,8 @@ void LessonScene::StopFor(double seconds) {
 
 void LessonScene::PressBlinker(engine::IndicatorState state, bool left) {
   car->indicatorsOn = state;
-  auto* spawner = Find("Spawner")->GetComponent<LessonSpawnerStandIn>();
-  if (left) spawner->ClickLeftBlinker();
-  else spawner->ClickRightBlinker();
+  if (left) game::VehicleSpawner::instance->ClickLeftBlinker();
+  else game::VehicleSpawner::instance->ClickRightBlinker();
 }
 
 }  // namespace tarmac::test

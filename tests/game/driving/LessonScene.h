@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/packages/CarController.h"
 #include "engine/ui/Text.h"
 #include "game/driving/MessageDialog.h"
@@ -13,38 +11,14 @@
 #include "tests/support/TestEngine.h"
 
 namespace engine {
-template <class T>
-class ClassBuilder;
 class SceneObject;
 }  // namespace engine
 
 namespace tarmac::test {
 
-/// The vehicle spawner's side of the lesson events, in small: stop detection on "CheckSpeed",
-/// the speed test on "CheckParking", the speed poll (1 s, then every 3 s) and the blinker
-/// buttons' handlers reading the package's indicator.
-class LessonSpawnerStandIn : public engine::Component {
-  TARMAC_COMPONENT(LessonSpawnerStandIn)
- public:
-  engine::Ref<engine::CarController> car;
-  bool checkSpeed = false;
-
-  static void Describe(engine::ClassBuilder<LessonSpawnerStandIn>& c);
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnStart() override;
-  void OnFrame() override;
-  void CheckSpeed() { checkSpeed = true; }
-  void StopCheckSpeed() { checkSpeed = false; }
-  void CheckParking();
-  void CheckSpeedLimits();
-  void ClickLeftBlinker();
-  void ClickRightBlinker();
-};
-
 /// A lesson scene from content text: the lesson state, the feed with its banner, the mistakes
-/// counter, the speed-limit HUD, the stand-in spawner and the player's car (the real
-/// "PlayerVehicles/Car1") at the origin facing +z, plus the objects a test adds. Driving helpers
+/// counter, the speed-limit HUD and the vehicle spawner, which brings the player's car (owned
+/// slot 0, the real "PlayerVehicles/Car1") to the origin facing +z, plus the objects a test adds. Driving helpers
 /// step frame by frame and record every message the banner shows and every lesson event.
 class LessonScene : public ::testing::Test {
  public:
