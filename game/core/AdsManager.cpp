@@ -1,0 +1,24 @@
+#include "game/core/AdsManager.h"
+
+#include "engine/core/ClassBuilder.h"
+#include "game/core/AdsHelper.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(AdsManager, engine::Component)
+
+void AdsManager::Describe(engine::ClassBuilder<AdsManager>& c) {
+  c.Method("ShowInterstitial", &AdsManager::ShowInterstitial);
+}
+
+void AdsManager::OnCreate() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void AdsManager::ShowInterstitial() { elapsed = engine::Clock::Now() - AdsHelper::lastTime(); }
+
+}  // namespace game
