@@ -65,6 +65,20 @@ std::string Tap(Runner& runner, const RunnerCommands::Args& args) {
   return "";
 }
 
+std::string Hold(Runner& runner, const RunnerCommands::Args& args) {
+  std::int64_t frames = 0;
+  if (args.size() != 2 || !RunnerText::ToInt(args[1], 1, kMaxFrames, frames))
+    return "hold needs a path or label and a number of frames from 1 to " + std::to_string(kMaxFrames);
+  engine::SceneObject* target = engine::UiScreen::FindControl(args[0]);
+  if (!target) return "nothing shown is called \"" + args[0] + "\" (screen lists what is shown)";
+  const std::string path = engine::UiScreen::PathOf(*target);
+  const bool landed = engine::UiDriver(runner.frameSeconds()).Hold(*target, static_cast<int>(frames));
+  runner.Step();
+  if (!landed) return "the hold on " + path + " did not reach it (something covers it, or it is hidden)";
+  runner.Print("held " + path + " for " + std::to_string(frames) + " frames");
+  return "";
+}
+
 }  // namespace
 
 RunnerCommands::RunnerCommands() {
@@ -73,6 +87,7 @@ RunnerCommands::RunnerCommands() {
   Add("state", "state           print the scene, time scale and frame count", State);
   Add("screen", "screen          list the buttons, texts and sliders shown", Screen);
   Add("tap", "tap PATH|LABEL  tap a button by its path or its label", Tap);
+  Add("hold", "hold PATH|LABEL FRAMES  press and hold a control for FRAMES frames, then let go", Hold);
   Add("quit", "quit            stop playing", Quit);
   Add("help", "help            list the commands", [this](Runner& runner, const Args&) {
     for (const std::string& usage : Usages()) runner.Print(usage);

@@ -89,3 +89,20 @@ TEST(GarageShellE2E, LeavingCustomisationAsksAndATapOnACoveredButtonIsRefused) {
 }
 
 }  // namespace
+
+// A hold is a press for some frames and a release on the same control: a button held and let
+// go acts once; a hold on something not shown is an error and the script goes on.
+TEST(GarageShellE2E, HoldPressesForFramesAndReleasesOnTheControl) {
+  tarmac::test::TempDir dir;
+  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"},
+                              "frames 3\n"
+                              "hold PLAY 12\n"
+                              "wait 1.5\n"
+                              "screen\n"
+                              "hold NOTHING 5\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_TRUE(Has(r.output, "held Canvas/Panels/MainMenu/Play for 12 frames\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "text \"CHOOSE A MODE\" Canvas/Panels/ModeSelection/Title\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "nothing shown is called \"NOTHING\"")) << r.output;
+}
