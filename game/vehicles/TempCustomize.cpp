@@ -1,5 +1,21 @@
 #include "game/vehicles/TempCustomize.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/core/Data.h"
+#include "game/core/Helper.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/ShowGoldScene.h"
+#include "game/vehicles/DefaultData.h"
+#include "game/vehicles/Price.h"
+#include "game/vehicles/WrapHolder.h"
+
 namespace game {
 
 TARMAC_REGISTER_COMPONENT(TempCustomize, engine::Component)
@@ -29,8 +45,89 @@ void TempCustomize::Describe(engine::ClassBuilder<TempCustomize>& c) {
       .Field("wrapOffsetX", &TempCustomize::wrapOffsetX)
       .Field("wrapOffsetY", &TempCustomize::wrapOffsetY)
       .Field("smokeColor", &TempCustomize::smokeColor)
-      .Method("RemoveCustomized", &TempCustomize::RemoveCustomized);
+      .Field("CustomizeController", &TempCustomize::customizeController)
+      .Field("SceneController", &TempCustomize::sceneController)
+      .Field("vehicleParent", &TempCustomize::vehicleParent)
+      .Field("applyModsMoney", &TempCustomize::applyModsMoney)
+      .Field("applyModsGold", &TempCustomize::applyModsGold)
+      .Field("textPriceMoney", &TempCustomize::textPriceMoney)
+      .Field("textPriceGold", &TempCustomize::textPriceGold)
+      .Method("RemoveCustomized", &TempCustomize::RemoveCustomized)
+      .Method("ResetToSaved", &TempCustomize::ResetToSaved)
+      .Method("ResetOEM", &TempCustomize::ResetOEM)
+      .Method("RandomSetup", &TempCustomize::RandomSetup)
+      .Method("ApplyModsMoney", &TempCustomize::ApplyModsMoney)
+      .Method("ApplyModsGold", &TempCustomize::ApplyModsGold)
+      .Method("Back", &TempCustomize::Back)
+      .Method("RefreshWorkingCopy", &TempCustomize::RefreshWorkingCopy)
+      .Method("RefreshEverything", &TempCustomize::RefreshEverything)
+      .Order(-60);
 }
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return out;
+}
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+/// A colour from hue, saturation and value, each 0..1, fully opaque.
+engine::Color FromHsv(float h, float s, float v) {
+  const float sector = std::fmod(std::max(h, 0.0f), 1.0f) * 6.0f;
+  const int i = static_cast<int>(sector);
+  const float f = sector - static_cast<float>(i);
+  const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
+  switch (i) {
+    case 0: return {v, t, p, 1.0f};
+    case 1: return {q, v, p, 1.0f};
+    case 2: return {p, v, t, 1.0f};
+    case 3: return {p, q, v, 1.0f};
+    case 4: return {t, p, v, 1.0f};
+    default: return {v, p, q, 1.0f};
+  }
+}
+
+/// A random saturated colour as "#RRGGBB": hue 0..1, value 0.5..1.
+std::string RandomColor() {
+  const float h = engine::Random::Range(0.0f, 1.0f);
+  const float v = engine::Random::Range(0.5f, 1.0f);
+  return Helper::ColorToString(FromHsv(h, 1.0f, v));
+}
+
+/// Thousands grouped with "," (culture-invariant "N0").
+std::string GroupThousands(int value) {
+  const long long wide = value;
+  std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  std::string out;
+  const int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += digits[static_cast<std::size_t>(i)];
+  }
+  return wide < 0 ? "-" + out : out;
+}
+
+/// The price tag of variant `n` of a list; 0 when the variant or its tag is missing.
+int VariantPrice(const std::vector<engine::Ref<engine::SceneObject>>& variants, int n) {
+  if (n < 0 || n >= static_cast<int>(variants.size()) || !variants[static_cast<std::size_t>(n)]) return 0;
+  const Price* tag = variants[static_cast<std::size_t>(n)]->GetComponent<Price>();
+  return tag ? tag->price : 0;
+}
+
+int ChildPrice(const engine::SceneObject& group, int n) {
+  if (n < 0 || n >= group.childCount()) return 0;
+  const Price* tag = group.GetChild(n)->GetComponent<Price>();
+  return tag ? tag->price : 0;
+}
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
 
 void TempCustomize::OnCreate() {
   if (instance && instance.get() != this) {
@@ -40,6 +137,282 @@ void TempCustomize::OnCreate() {
   instance = this;
 }
 
+void TempCustomize::OnEnable() { RefreshWorkingCopy(); }
+
 void TempCustomize::RemoveCustomized() { modified = false; }
+
+VehicleBuilder* TempCustomize::BuilderOnShow() const {
+  if (!vehicleParent || vehicleParent->childCount() == 0) return nullptr;
+  return vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+}
+
+void TempCustomize::ResetToSaved() {
+  totalPrice = 0;
+  modified = true;
+  fetchBodyMods = true;
+  bodyMods.clear();
+  bodyModColors.clear();
+  HideGUI();
+  bodyColorMetallic = SaveSystem::OwnedVehicleMetallicActiveGet(Data::selectedVehicle);
+  SetSavedData();
+}
+
+void TempCustomize::SetSavedData() {
+  const int slot = Data::selectedVehicle;
+  bodyColor = SaveSystem::OwnedVehicleGetBodyColor(slot);
+  bodyColorMetallic = SaveSystem::OwnedVehicleMetallicActiveGet(slot);
+  lightsColor = SaveSystem::OwnedVehicleCustomLightsColorGet(slot);
+  windowTint = SaveSystem::OwnedVehicleGetWindowsTint(slot);
+  frontRims = SaveSystem::OwnedVehicleGetCustomization(slot, "FrontRims");
+  rearRims = SaveSystem::OwnedVehicleGetCustomization(slot, "RearRims");
+  frontRimsColor = SaveSystem::OwnedVehicleGetCustomizationString(slot, "FrontRimsColor");
+  rearRimsColor = SaveSystem::OwnedVehicleGetCustomizationString(slot, "RearRimsColor");
+  smokeColor = SaveSystem::OwnedVehicleGetCustomizationString(slot, "WheelSmokeColor");
+  frontTires = SaveSystem::OwnedVehicleGetCustomization(slot, "FrontTires");
+  rearTires = SaveSystem::OwnedVehicleGetCustomization(slot, "RearTires");
+  wrap = SaveSystem::OwnedVehicleGetCustomization(slot, "Wrap");
+  wrapColor = SaveSystem::OwnedVehicleGetWrapColor(slot);
+  wrapTileX = SaveSystem::OwnedVehicleGetWrapSettings(slot, "TileX");
+  wrapTileY = SaveSystem::OwnedVehicleGetWrapSettings(slot, "TileY");
+  wrapOffsetX = SaveSystem::OwnedVehicleGetWrapSettings(slot, "OffsetX");
+  wrapOffsetY = SaveSystem::OwnedVehicleGetWrapSettings(slot, "OffsetY");
+}
+
+void TempCustomize::RefreshWorkingCopy() {
+  vehicleBuilder = BuilderOnShow();
+  CalculateTotalPrice();
+  if (fetchBodyMods) {
+    fetchBodyMods = false;
+    GetBodyMods();
+  }
+}
+
+void TempCustomize::GetBodyMods() {
+  bodyMods.clear();
+  bodyModColors.clear();
+  if (!vehicleBuilder) return;
+  const int slot = Data::selectedVehicle;
+  for (const auto& group : vehicleBuilder->bodyMods) {
+    if (!group) continue;
+    const int variant = SaveSystem::OwnedVehicleGetCustomization(slot, group->name());
+    bodyMods.push_back(variant);
+    bodyModColors.push_back(SaveSystem::OwnedVehicleGetModPartColor(slot, group->name(), variant));
+  }
+}
+
+void TempCustomize::RefreshEverything() { CalculateTotalPrice(); }
+
+void TempCustomize::ResetOEM() {
+  VehicleBuilder* builder = BuilderOnShow();
+  const DefaultData* defaults = builder ? builder->gameObject().GetComponent<DefaultData>() : nullptr;
+  if (!defaults) {
+    engine::Log::Warning("TempCustomize: no vehicle with stock values on show; back to stock skipped");
+    return;
+  }
+  windowTint = 0.0f;
+  bodyColorMetallic = 0;
+  bodyColor = defaults->defaultBodyColor;
+  lightsColor = defaults->defaultLightsColor;
+  frontRims = defaults->frontRims;
+  rearRims = defaults->rearRims;
+  frontRimsColor = defaults->frontRimsColor;
+  rearRimsColor = defaults->rearRimsColor;
+  frontTires = defaults->frontTires;
+  rearTires = defaults->rearTires;
+  bodyMods.clear();
+  bodyModColors.clear();
+  for (const auto& group : builder->bodyMods) {
+    const std::string name = group ? Lower(group->name()) : std::string();
+    const bool bumper = Has(name, "bumper") && (Has(name, "front") || Has(name, "rear"));
+    bodyMods.push_back(0);
+    bodyModColors.push_back(bumper ? bodyColor : "#FFFFFF");
+  }
+  wrap = defaults->wrap;
+  wrapColor = defaults->defaultWrapColor;
+  wrapTileX = wrapTileY = 1.0f;
+  wrapOffsetX = wrapOffsetY = 0.0f;
+  smokeColor = "#FFFFFF33";
+  builder->RefreshTempData(false);
+  backToStock = true;
+  CalculateTotalPrice();
+}
+
+void TempCustomize::RandomSetup() {
+  VehicleBuilder* builder = BuilderOnShow();
+  if (!builder) {
+    engine::Log::Warning("TempCustomize: no vehicle on show; random look skipped");
+    return;
+  }
+  const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+  bodyColor = RandomColor();
+  bodyColorMetallic = 1;
+  lightsColor = RandomColor();
+  windowTint = engine::Random::Range(0.0f, 1.0f);
+  frontRims = engine::Random::Range(1, count(builder->frontRimsL));
+  rearRims = engine::Random::Range(1, count(builder->rearRimsL));
+  frontRimsColor = RandomColor();
+  rearRimsColor = RandomColor();
+  frontTires = engine::Random::Range(1, count(builder->frontTiresL));
+  rearTires = engine::Random::Range(1, count(builder->rearTiresL));
+  const int groups = count(builder->bodyMods);
+  bodyMods.resize(static_cast<std::size_t>(groups), 0);
+  bodyModColors.resize(static_cast<std::size_t>(groups), "#FFFFFF");
+  for (int n = 0; n < groups; ++n) {
+    const auto& group = builder->bodyMods[static_cast<std::size_t>(n)];
+    if (!group) continue;
+    const std::string name = Lower(group->name());
+    const bool lightsOnly = Has(name, "lights") && !Has(name, "_lights");
+    bodyMods[static_cast<std::size_t>(n)] = lightsOnly ? 0 : engine::Random::Range(1, group->childCount());
+    const bool paintedLikeBody = (Has(name, "bumper") && (Has(name, "front") || Has(name, "rear"))) || Has(name, "fender");
+    if (paintedLikeBody) bodyModColors[static_cast<std::size_t>(n)] = bodyColor;
+  }
+  const int wraps = WrapHolder::instance ? count(WrapHolder::instance->wraps) : 0;
+  wrap = engine::Random::Range(0, wraps);
+  wrapTileX = wrapTileY = 1.0f;
+  wrapOffsetX = wrapOffsetY = 0.0f;
+  wrapColor = "#FFFFFF";
+  smokeColor = RandomColor();
+  builder->RefreshTempData(false);
+  CalculateTotalPrice();
+}
+
+void TempCustomize::ApplyModsMoney() {
+  if (SaveSystem::GetCurrentMoney() < totalPrice) {
+    if (totalPrice != 0) {
+      if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughMoney();
+      else engine::Log::Warning("TempCustomize: not enough money, and no dialog to say so");
+      return;
+    }
+    ApplyMods();
+    return;
+  }
+  SaveSystem::AddMoney(Helper::Wrap32(-static_cast<long long>(totalPrice)));
+  ApplyMods();
+  totalPrice = 0;
+}
+
+void TempCustomize::ApplyModsGold() {
+  const int gold = Helper::MoneyToGold(totalPrice);
+  if (SaveSystem::GetCurrentGold() < gold) {
+    if (gold != 0) {
+      if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughGold();
+      else engine::Log::Warning("TempCustomize: not enough gold, and no dialog to say so");
+      return;
+    }
+    ApplyMods();
+    return;
+  }
+  SaveSystem::AddGold(Helper::Wrap32(-static_cast<long long>(gold)));
+  ApplyMods();
+  totalPrice = 0;
+}
+
+void TempCustomize::Back() {}
+
+void TempCustomize::ApplyMods() {
+  const int slot = Data::selectedVehicle;
+  SaveSystem::OwnedVehicleSetBodyColor(slot, bodyColor);
+  SaveSystem::OwnedVehicleMetallicSet(slot);
+  SaveSystem::OwnedVehicleMetallicActiveSet(slot, bodyColorMetallic);
+  SaveSystem::OwnedVehicleCustomLightsColorSet(slot, lightsColor);
+  SaveSystem::OwnedVehicleSetWindowsTint(slot, windowTint);
+  SaveSystem::OwnedVehicleSetCustomization(slot, "FrontRims", frontRims);
+  SaveSystem::OwnedVehicleSetCustomization(slot, "RearRims", rearRims);
+  SaveSystem::OwnedVehicleSetCustomizationString(slot, "FrontRimsColor", frontRimsColor);
+  SaveSystem::OwnedVehicleSetCustomizationString(slot, "RearRimsColor", rearRimsColor);
+  SaveSystem::OwnedVehicleSetCustomizationString(slot, "WheelSmokeColor", smokeColor);
+  SaveSystem::OwnedVehicleSetCustomization(slot, "FrontTires", frontTires);
+  SaveSystem::OwnedVehicleSetCustomization(slot, "RearTires", rearTires);
+  SaveSystem::OwnedVehicleSetCustomization(slot, "Wrap", wrap);
+  SaveSystem::OwnedVehicleSetWrapColor(slot, wrapColor);
+  SaveSystem::OwnedVehicleSetWrapSettings(slot, "TileX", wrapTileX);
+  SaveSystem::OwnedVehicleSetWrapSettings(slot, "TileY", wrapTileY);
+  SaveSystem::OwnedVehicleSetWrapSettings(slot, "OffsetX", wrapOffsetX);
+  SaveSystem::OwnedVehicleSetWrapSettings(slot, "OffsetY", wrapOffsetY);
+  if (vehicleBuilder) {
+    const auto& groups = vehicleBuilder->bodyMods;
+    const std::size_t n = std::min({groups.size(), bodyMods.size(), bodyModColors.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!groups[i]) continue;
+      SaveSystem::OwnedVehicleSetCustomization(slot, groups[i]->name(), bodyMods[i]);
+      SaveSystem::OwnedVehicleSetModPartColor(slot, groups[i]->name(), bodyMods[i], bodyModColors[i]);
+    }
+  }
+  modified = false;
+  HideGUI();
+  if (sceneController) sceneController->SwitchScene(0);
+}
+
+void TempCustomize::CalculateTotalPrice() {
+  const int slot = Data::selectedVehicle;
+  const CustomizeController* prices = CustomizeController::instance ? CustomizeController::instance.get()
+                                                                    : customizeController.get();
+  if (!prices) {
+    engine::Log::Warning("TempCustomize: no price list; the bill is free");
+    totalPrice = 0;
+    ShowGUI(true);
+    return;
+  }
+  int total = 0;
+  const auto slotStepped = [&](int p) {
+    total = Helper::Wrap32(static_cast<long long>(total) + p + static_cast<long long>(Data::priceIncrease) * (slot + 1LL));
+  };
+  const auto multiplied = [&](int p) {
+    total = Helper::TruncToInt(priceMultiplier * static_cast<float>(p) + static_cast<float>(total));
+  };
+  const VehicleBuilder* builder = vehicleBuilder.get();
+
+  if (bodyColor != SaveSystem::OwnedVehicleGetBodyColor(slot)) slotStepped(prices->priceBodyColor);
+  if (bodyColorMetallic == 1 && SaveSystem::OwnedVehicleMetallicGet(slot) == 0) multiplied(prices->priceMetallicColor);
+  if (frontRims != SaveSystem::OwnedVehicleGetCustomization(slot, "FrontRims") &&
+      !SaveSystem::IsOwned(slot, "FrontRims", frontRims) && builder)
+    slotStepped(VariantPrice(builder->frontRimsL, frontRims));
+  if (frontRimsColor != SaveSystem::OwnedVehicleGetCustomizationString(slot, "FrontRimsColor")) multiplied(prices->rimsPrice);
+  if (rearRimsColor != SaveSystem::OwnedVehicleGetCustomizationString(slot, "RearRimsColor")) multiplied(prices->rimsPrice);
+  if (frontTires != SaveSystem::OwnedVehicleGetCustomization(slot, "FrontTires") &&
+      !SaveSystem::IsOwned(slot, "FrontTires", frontTires) && builder)
+    multiplied(VariantPrice(builder->frontTiresL, frontTires));
+  if (rearTires != SaveSystem::OwnedVehicleGetCustomization(slot, "RearTires") &&
+      !SaveSystem::IsOwned(slot, "RearTires", rearTires) && builder)
+    multiplied(VariantPrice(builder->rearTiresL, rearTires));
+  if (wrap != SaveSystem::OwnedVehicleGetCustomization(slot, "Wrap")) slotStepped(prices->wrapPrice);
+  if (windowTint != SaveSystem::OwnedVehicleGetWindowsTint(slot)) slotStepped(prices->windowsPrice);
+  if (builder) {
+    const auto& groups = builder->bodyMods;
+    for (std::size_t i = 0; i < bodyModColors.size() && i < groups.size(); ++i) {
+      if (!groups[i]) continue;
+      const int variant = i < bodyMods.size() ? bodyMods[i] : 0;
+      if (bodyModColors[i] != SaveSystem::OwnedVehicleGetModPartColor(slot, groups[i]->name(), variant))
+        multiplied(prices->bodyPrice);
+    }
+    for (std::size_t i = 0; i < bodyMods.size() && i < groups.size(); ++i) {
+      if (!groups[i] || SaveSystem::IsOwned(slot, groups[i]->name(), bodyMods[i])) continue;
+      multiplied(ChildPrice(*groups[i], bodyMods[i]));
+    }
+  }
+  bool isFree = false;
+  if (backToStock) {
+    backToStock = false;
+    total = 0;
+    isFree = true;
+  } else {
+    isFree = total < 1;
+  }
+  totalPrice = total;
+  ShowGUI(isFree);
+  engine::Log::Info("Selected vehicle: " + std::to_string(slot));
+}
+
+void TempCustomize::ShowGUI(bool isFree) {
+  SetShown(applyModsMoney, true);
+  const bool free = isFree || totalPrice <= 0;
+  if (textPriceMoney) textPriceMoney->text = free ? "FREE" : "$" + GroupThousands(totalPrice);
+  if (textPriceGold) textPriceGold->text = free ? "FREE" : GroupThousands(Helper::MoneyToGold(totalPrice));
+}
+
+void TempCustomize::HideGUI() {
+  SetShown(applyModsMoney, false);
+  SetShown(applyModsGold, false);
+}
 
 }  // namespace game

@@ -5,6 +5,12 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/SceneController.h"
+#include "game/garage/CustomizeController.h"
+#include "game/vehicles/VehicleBuilder.h"
 
 namespace game {
 
@@ -55,10 +61,59 @@ class TempCustomize : public engine::Component {
   /// Wheel-smoke colour.
   std::string smokeColor;
 
+  /// Price list used when the scene has no customise screen instance.
+  engine::Ref<CustomizeController> customizeController;
+  /// Switched to panel 0 after paying.
+  engine::Ref<SceneController> sceneController;
+  /// Its first child is the vehicle on show.
+  engine::Ref<engine::Transform> vehicleParent;
+  /// The pay-with-money and pay-with-gold buttons.
+  engine::Ref<engine::SceneObject> applyModsMoney;
+  engine::Ref<engine::SceneObject> applyModsGold;
+  /// The bill in money and in gold.
+  engine::Ref<engine::Text> textPriceMoney;
+  engine::Ref<engine::Text> textPriceGold;
+  /// The builder of the vehicle on show, taken by RefreshWorkingCopy.
+  engine::Ref<VehicleBuilder> vehicleBuilder;
+
   static void Describe(engine::ClassBuilder<TempCustomize>& c);
   void OnCreate() override;
+  /// Recomputes the bill for the vehicle on show.
+  void OnEnable() override;
   /// Ends the customisation without paying: the values stay, no vehicle shows them any more.
   void RemoveCustomized();
+
+  /// Starts a customisation of `Data.selectedVehicle` from its saved look.
+  void ResetToSaved();
+  /// Copies the slot's saved look into the working copy.
+  void SetSavedData();
+  /// Takes the builder of the vehicle on show and recomputes the bill; reads the body-part lists
+  /// from the slot when `fetchBodyMods` asks for it.
+  void RefreshWorkingCopy();
+  /// Rebuilds `bodyMods` and `bodyModColors` from the slot, in the builder's group order.
+  void GetBodyMods();
+  void RefreshEverything();
+  /// The template's stock look; the next bill is free.
+  void ResetOEM();
+  /// A random look (never variant 0 of rims and tyres).
+  void RandomSetup();
+  /// Pays the bill in money; too little money opens the not-enough-funds dialog.
+  void ApplyModsMoney();
+  /// Pays the bill in gold (a hundredth of the money price).
+  void ApplyModsGold();
+  void Back();
+  /// Recomputes `totalPrice` from what differs from the saved slot, and shows it.
+  void CalculateTotalPrice();
+  /// Shows the pay-with-money button and the bill ("FREE" when `isFree` or nothing is due).
+  void ShowGUI(bool isFree);
+  /// Hides both pay buttons.
+  void HideGUI();
+
+ private:
+  /// Writes the whole working copy to the slot, then closes the customisation on panel 0.
+  void ApplyMods();
+  /// The builder of the first child of `vehicleParent`, or null.
+  VehicleBuilder* BuilderOnShow() const;
 };
 
 }  // namespace game
