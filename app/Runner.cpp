@@ -8,6 +8,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AutopilotLesson.h"
+#include "app/DriveCommands.h"
 #include "app/RunnerConsole.h"
 #include "engine/content/Project.h"
 #include "engine/core/Engine.h"
@@ -41,7 +43,7 @@ const char* TypeName(engine::Preferences::Type type) {
 
 }  // namespace
 
-Runner::Runner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+Runner::Runner(std::ostream& out, std::ostream& err) : out_(out), err_(err) { DriveCommands::AddTo(commands_); }
 
 Runner::~Runner() { Close(); }
 
@@ -152,6 +154,7 @@ int Runner::Play() {
   }
   const bool interactive = !fromScript && isatty(STDIN_FILENO);
   if (!Boot()) return kFailed;
+  if (!options_.lesson.empty() && !AutopilotLesson::Enter(*this)) return kFailed;
 
   bool failed = false;
   int lineNumber = 0;
@@ -175,6 +178,7 @@ int Runner::Play() {
 
 int Runner::Autoplay() {
   if (!Boot()) return kFailed;
+  if (!options_.lesson.empty()) return AutopilotLesson::Run(*this);
   RunSeconds(options_.seconds);
   Print("autoplay: " + Number(engine::Time::unscaledTimeAsDouble()) + " s of frames");
   PrintState();

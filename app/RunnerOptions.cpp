@@ -10,6 +10,9 @@ namespace {
 constexpr int kMaxFps = 1000;
 /// A day of frames is more than any run needs; a larger figure is a typing slip.
 constexpr double kMaxAutoplaySeconds = 86400.0;
+/// The last career level of a terrain, and how long a lesson may take unless --seconds says.
+constexpr std::int64_t kMaxLessonLevel = 19;
+constexpr double kLessonSeconds = 900.0;
 
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
@@ -85,6 +88,10 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
         return false;
       }
       secondsGiven = true;
+    } else if (arg == "--lesson") {
+      if (!value(parsed.lesson)) return false;
+    } else if (arg == "--reckless") {
+      parsed.reckless = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
@@ -121,6 +128,27 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     error = "--seconds belongs to autoplay";
     return false;
   }
+  if (!parsed.lesson.empty() || parsed.reckless) {
+    if (parsed.command != "autoplay" && (parsed.reckless || parsed.command != "play")) {
+      error = parsed.reckless ? "--reckless belongs to autoplay" : "--lesson belongs to autoplay and play";
+      return false;
+    }
+    if (parsed.lesson.empty()) {
+      error = "--reckless needs --lesson";
+      return false;
+    }
+    const std::size_t colon = parsed.lesson.rfind(':');
+    std::int64_t level = 0;
+    if (colon == std::string::npos || colon == 0 ||
+        !RunnerText::ToInt(parsed.lesson.substr(colon + 1), 0, kMaxLessonLevel, level)) {
+      error = "--lesson needs TERRAIN:LEVEL with a level from 0 to " + std::to_string(kMaxLessonLevel) +
+              " (as Terrain1:0), not \"" + parsed.lesson + "\"";
+      return false;
+    }
+    parsed.lessonScene = parsed.lesson.substr(0, colon);
+    parsed.lessonLevel = static_cast<int>(level);
+    if (!secondsGiven) parsed.seconds = kLessonSeconds;
+  }
   if (!saveGiven) {
     parsed.saveDir = DefaultSaveDir();
     if (parsed.saveDir.empty()) {
@@ -143,9 +171,13 @@ std::string RunnerOptions::DefaultSaveDir() {
 const char* RunnerOptions::Usage() {
   return "usage: tarmac [options] <command>\n"
          "commands:\n"
-         "  play [--script FILE]     play from the build's first scene, reading commands from FILE\n"
-         "                           or standard input (type \"help\" for the list)\n"
+         "  play [--script FILE] [--lesson TERRAIN:LEVEL]\n"
+         "                           play from the build's first scene (or in a career lesson),\n"
+         "                           reading commands from FILE or standard input (\"help\" lists them)\n"
          "  autoplay [--seconds S]   run S seconds of frames from the first scene (default 15)\n"
+         "  autoplay --lesson TERRAIN:LEVEL [--reckless]\n"
+         "                           drive a career lesson (as Terrain1:0) with the autopilot;\n"
+         "                           --reckless breaks the rules on purpose\n"
          "  prefs [KEY...]           print the save's stored values: key, type, value\n"
          "options:\n"
          "  --save DIR               save folder (default $XDG_DATA_HOME/tarmac or ~/.local/share/tarmac)\n"

@@ -27,8 +27,15 @@ class RunnerOptions {
   std::string command;
   /// play: the command file; empty = standard input.
   std::string script;
-  /// autoplay: seconds of frames to run.
+  /// autoplay: seconds of frames to run (a lesson: at most this long, 900 s unless given).
   double seconds = 15.0;
+  /// autoplay: the career lesson the autopilot drives, as "Terrain1:0"; empty = run frames only.
+  std::string lesson;
+  /// autoplay --lesson: the scene and level read from `lesson`.
+  std::string lessonScene;
+  int lessonLevel = 0;
+  /// autoplay --lesson: drive against every rule on purpose.
+  bool reckless = false;
   /// prefs: the keys asked for; empty = all of them.
   std::vector<std::string> keys;
 

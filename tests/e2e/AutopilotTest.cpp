@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/RunnerProcess.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using tarmac::test::RunnerProcess;
+
+bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+
+/// Runs the real binary on the game's own content with a fresh save folder.
+RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::string> args) {
+  std::vector<std::string> all{"--save", dir.File("save")};
+  all.insert(all.end(), args.begin(), args.end());
+  auto result = RunnerProcess::Run(all, "", {}, 120.0);
+  EXPECT_FALSE(result.timedOut) << result.output;
+  return result;
+}
+
+std::string Lesson(const ::testing::TestParamInfo<int>& info) {
+  return std::string(info.param < 20 ? "Terrain1_" : "Terrain2_") + std::to_string(info.param % 20);
+}
+
+class EveryLesson : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLesson, TheAutopilotPassesWithNoMistake) {
+  tarmac::test::TempDir dir;
+  const std::string lesson = std::string(GetParam() < 20 ? "Terrain1:" : "Terrain2:") + std::to_string(GetParam() % 20);
+  auto r = Tarmac(dir, {"autoplay", "--lesson", lesson});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "lesson " + lesson + " passed")) << r.output;
+  EXPECT_TRUE(Has(r.output, "with 0 mistakes")) << r.output;
+  EXPECT_FALSE(Has(r.output, "INFRACTION")) << r.output;
+  EXPECT_FALSE(Has(r.output, "error:")) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTerrains, EveryLesson, ::testing::Range(0, 40), Lesson);
+
+TEST(RecklessAutopilot, FailsAtTheFourthMistake) {
+  for (const char* lesson : {"Terrain1:0", "Terrain1:19", "Terrain2:4", "Terrain2:11"}) {
+    SCOPED_TRACE(lesson);
+    tarmac::test::TempDir dir;
+    auto r = Tarmac(dir, {"autoplay", "--lesson", lesson, "--reckless"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(Has(r.output, std::string("lesson ") + lesson + " failed")) << r.output;
+    EXPECT_TRUE(Has(r.output, "with 4 mistakes")) << r.output;
+    EXPECT_TRUE(Has(r.output, "+1 INFRACTION")) << r.output;
+    EXPECT_FALSE(Has(r.output, "passed")) << r.output;
+  }
+}
+
+TEST(LessonOptions, BadLessonsAreRefused) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+  } cases[] = {
+      {{"autoplay", "--lesson", "Terrain1:20"}, 2, "--lesson needs TERRAIN:LEVEL"},
+      {{"autoplay", "--lesson", "Terrain1"}, 2, "--lesson needs TERRAIN:LEVEL"},
+      {{"autoplay", "--reckless"}, 2, "--reckless needs --lesson"},
+      {{"play", "--lesson", "Terrain1:0", "--reckless"}, 2, "--reckless belongs to autoplay"},
+      {{"prefs", "--lesson", "Terrain1:0"}, 2, "--lesson belongs to autoplay and play"},
+      {{"autoplay", "--lesson", "Garage:0"}, 1, "no career terrain \"Garage\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    tarmac::test::TempDir dir;
+    auto r = Tarmac(dir, c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    EXPECT_TRUE(Has(r.output, c.says)) << r.output;
+  }
+}
+
+TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
+  tarmac::test::TempDir dir;
+  std::ofstream(dir.File("drive.txt")) << "blinker left\n"
+                                          "drive 1 0 2\n"
+                                          "brake 0.5\n"
+                                          "blinker off\n"
+                                          "drive 2 0 1\n"
+                                          "blinker up\n";
+  auto r = Tarmac(dir, {"play", "--lesson", "Terrain1:0", "--script", dir.File("drive.txt")});
+  EXPECT_TRUE(Has(r.output, "loaded scene Terrain1")) << r.output;
+  EXPECT_TRUE(Has(r.output, "blinker left")) << r.output;
+  // Two seconds of full throttle at 12 km/h per second, then half a second of full brake.
+  EXPECT_TRUE(Has(r.output, "speed: 24.0 km/h")) << r.output;
+  EXPECT_TRUE(Has(r.output, "speed: 1.5 km/h")) << r.output;
+  EXPECT_TRUE(Has(r.output, "line 5: drive needs THROTTLE")) << r.output;
+  EXPECT_TRUE(Has(r.output, "line 6: blinker needs left, right or off")) << r.output;
+  EXPECT_EQ(r.exitCode, 1);
+
+  // Outside a terrain there is nothing to drive.
+  std::ofstream(dir.File("garage.txt")) << "drive 1 0 1\n";
+  r = Tarmac(dir, {"play", "--script", dir.File("garage.txt")});
+  EXPECT_TRUE(Has(r.output, "no player's vehicle in this scene")) << r.output;
+}
+
+}  // namespace
