@@ -22,6 +22,7 @@
 #include "game/driving/SceneInterface.h"
 #include "game/driving/StaticHelper.h"
 #include "game/driving/VehicleSpawner.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -302,6 +303,45 @@ TEST_F(SceneSetupTest, BlinkerButtonsSwitchTheIndicatorBeforeTheHandlerReadsIt) 
   Car().indicatorsOn = engine::IndicatorState::All;
   Spawner().ClickLeftBlinker();
   EXPECT_FALSE(helper.leftBlinkerOn);
+}
+
+TEST_F(SceneSetupTest, RealTerrainsStartCareerLevelSevenAndFreeDrive) {
+  engine::SceneManager::SetLoader(savedLoader_);  // the game's own scene files
+  Own("Car1");
+  engine::LogCapture log;
+  GamePlayData::mode = 1;
+  GamePlayData::level = 7;
+  ASSERT_TRUE(t_.engine().LoadSceneNow("Terrain2"));
+  t_.Frames(1);
+  engine::SceneObject* levels = Find("Levels");
+  ASSERT_NE(levels, nullptr);
+  ASSERT_EQ(levels->childCount(), 20);
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(levels->GetChild(k)->activeInHierarchy(), k == 7) << k;
+  EXPECT_FALSE(Find("Challenges")->activeSelf());
+  EXPECT_FALSE(Find("Crates")->activeSelf());
+  const engine::Vector3 marker = Find("Levels/Level7/StartPosition")->transform().position();
+  const engine::Vector3 at = Spawner().player->transform().position();
+  EXPECT_NEAR(engine::Vector3::Distance(at, marker), 0.0f, 1e-3f);
+  t_.Frames(1);
+  EXPECT_EQ(Find("Canvas/Mistakes")->GetComponent<engine::Text>()->text, "MISTAKES: 0/4");
+  t_.Seconds(0.9);
+  EXPECT_FALSE(log.Contains("Current speed: "));
+  t_.Seconds(0.2);
+  EXPECT_TRUE(log.Contains("Current speed: 0; SPEED LIMIT: 30"));
+
+  log.Clear();
+  GamePlayData::mode = 0;
+  ASSERT_TRUE(t_.engine().LoadSceneNow("Terrain1"));
+  t_.Frames(1);
+  levels = Find("Levels");
+  EXPECT_FALSE(levels->activeInHierarchy());
+  for (int k = 0; k < 20; ++k) EXPECT_FALSE(levels->GetChild(k)->activeInHierarchy()) << k;
+  EXPECT_TRUE(Find("Challenges")->activeSelf());
+  const engine::Vector3 first = Find("Levels/Level0/StartPosition")->transform().position();
+  EXPECT_NEAR(engine::Vector3::Distance(Spawner().player->transform().position(), first), 0.0f, 1e-3f);
+  EXPECT_FALSE(Find("Canvas/Mistakes")->activeSelf());
+  t_.Seconds(5.0);
+  EXPECT_FALSE(log.Contains("Current speed: "));
 }
 
 }  // namespace
