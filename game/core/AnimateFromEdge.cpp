@@ -18,10 +18,9 @@ void AnimateFromEdge::Describe(engine::ClassBuilder<AnimateFromEdge>& c) {
 
 void AnimateFromEdge::OnEnable() {
   EventManager::StartListening("SlideOut", {this, &AnimateFromEdge::SlideOut});
-  if (!rectTransform) {
-    rectTransform = GetComponent<engine::RectTransform>();
-    if (!rectTransform) engine::Log::Error(classInfo().name + " on '" + name() + "' has no RectTransform to move");
-  }
+  // Looked up at every enabling: a copy made by Instantiate must move its own element.
+  rectTransform = GetComponent<engine::RectTransform>();
+  if (!rectTransform) engine::Log::Error(classInfo().name + " on '" + name() + "' has no RectTransform to move");
   Place(hidePosition);
   canSlideIn = true;
 }

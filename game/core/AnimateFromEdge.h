@@ -22,7 +22,7 @@ class AnimateFromEdge : public engine::Component {
   float originalPosition = 0.0f;
   /// The hidden coordinate on the moving axis; fixed by the subclass.
   float hidePosition = 0.0f;
-  /// The element moved (its own layout rectangle, taken when first enabled).
+  /// The element moved: its own layout rectangle, taken when enabled.
   engine::Ref<engine::RectTransform> rectTransform;
   /// A slide-in is due at the next frame.
   bool canSlideIn = false;

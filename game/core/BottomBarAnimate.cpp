@@ -14,8 +14,9 @@ void BottomBarAnimate::Describe(engine::ClassBuilder<BottomBarAnimate>& c) {
 
 void BottomBarAnimate::OnEnable() {
   EventManager::StartListening("SlideOut", {this, &BottomBarAnimate::SlideOut});
-  if (!rectTransform) rectTransform = GetComponent<engine::RectTransform>();
-  if (!anim) anim = GetComponent<engine::Animation>();
+  // Looked up at every enabling: a copy made by Instantiate must drive its own bar.
+  rectTransform = GetComponent<engine::RectTransform>();
+  anim = GetComponent<engine::Animation>();
   if (!anim) engine::Log::Error("BottomBarAnimate on '" + name() + "' has no Animation to play");
   canSlideIn = true;
 }

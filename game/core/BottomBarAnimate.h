@@ -19,7 +19,7 @@ class BottomBarAnimate : public engine::Component {
   static constexpr const char* kSlideInClip = "SwitchSceneBottomSlideIn";
   static constexpr const char* kSlideOutClip = "SwitchSceneBottomSlideOut";
 
-  /// Its own layout rectangle and clip player, taken when first enabled.
+  /// Its own layout rectangle and clip player, taken when enabled.
   engine::Ref<engine::RectTransform> rectTransform;
   engine::Ref<engine::Animation> anim;
   /// The slide-in clip is due at the next frame.

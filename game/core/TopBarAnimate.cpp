@@ -14,8 +14,9 @@ void TopBarAnimate::Describe(engine::ClassBuilder<TopBarAnimate>& c) {
 
 void TopBarAnimate::OnEnable() {
   EventManager::StartListening("SlideOut", {this, &TopBarAnimate::SlideOut});
-  if (!rectTransform) rectTransform = GetComponent<engine::RectTransform>();
-  if (!anim) anim = GetComponent<engine::Animation>();
+  // Looked up at every enabling: a copy made by Instantiate must drive its own bar.
+  rectTransform = GetComponent<engine::RectTransform>();
+  anim = GetComponent<engine::Animation>();
   if (!rectTransform || !anim) engine::Log::Error("TopBarAnimate on '" + name() + "' needs a RectTransform and an Animation");
   if (anim) anim->Stop();
   if (rectTransform) rectTransform->anchoredPosition.y = kHiddenY;

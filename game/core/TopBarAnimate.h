@@ -22,7 +22,7 @@ class TopBarAnimate : public engine::Component {
   /// Where the bar waits before sliding in.
   static constexpr float kHiddenY = 150.0f;
 
-  /// Its own layout rectangle and clip player, taken when first enabled.
+  /// Its own layout rectangle and clip player, taken when enabled.
   engine::Ref<engine::RectTransform> rectTransform;
   engine::Ref<engine::Animation> anim;
   /// The slide-in clip is due at the next frame.

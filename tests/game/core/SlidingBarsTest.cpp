@@ -168,6 +168,16 @@ TEST_F(SlidingBarsTest, AnElementToldToSlideOutBeforeItsFirstFrameStillSlidesIn)
   EXPECT_TRUE(slider->finishedSlideIn);
 }
 
+TEST_F(SlidingBarsTest, ACopyOfALiveElementMovesItsOwnRectangle) {
+  Steps(40);
+  engine::SceneObject* copy = engine::Instantiate(*Find("Canvas/P0/Left"), Find("Canvas/P0"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FLOAT_EQ(copy->GetComponent<engine::RectTransform>()->anchoredPosition.x, -250.0f);
+  EXPECT_NEAR(Position("Canvas/P0/Left").x, -250.0f + 0.99f * 270.0f, 1e-2f) << "the original stays in";
+  Steps(40);
+  EXPECT_NEAR(copy->GetComponent<engine::RectTransform>()->anchoredPosition.x, -250.0f + 0.99f * 270.0f, 1e-2f);
+}
+
 TEST_F(SlidingBarsTest, APanelSwitchSlidesTheOldBarsOutAndTheNewPanelsBarsInAfresh) {
   auto* controller = Get<game::SceneController>("Canvas");
   auto* topClips = Get<engine::Animation>("Canvas/P0/TopBar");
