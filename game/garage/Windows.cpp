@@ -1,0 +1,113 @@
+#include "game/garage/Windows.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/SceneObject.h"
+#include "game/core/Data.h"
+#include "game/vehicles/TempCustomize.h"
+#include "game/vehicles/VehicleBuilder.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(Windows, engine::Component)
+
+void Windows::Describe(engine::ClassBuilder<Windows>& c) {
+  c.Field("vehicleParent", &Windows::vehicleParent)
+      .Field("slider", &Windows::slider)
+      .Method("ClickPlusButton", &Windows::ClickPlusButton)
+      .Method("ClickMinusButton", &Windows::ClickMinusButton)
+      .Method("ClickPressedPlus", &Windows::ClickPressedPlus)
+      .Method("ClickPressedMinus", &Windows::ClickPressedMinus)
+      .Method("ClickPressedReleased", &Windows::ClickPressedReleased)
+      .Method("SliderChangeValue", &Windows::SliderChangeValue);
+}
+
+void Windows::OnCreate() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void Windows::OnEnable() {
+  if (slider) sliderValue = slider->gameObject().GetComponentInChildren<engine::Text>(true);
+  canRefresh = true;
+}
+
+VehicleBuilder* Windows::Builder() const {
+  if (!vehicleParent || vehicleParent->childCount() == 0) return nullptr;
+  return vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+}
+
+void Windows::OnFrame() {
+  if (canRefresh) {
+    canRefresh = false;
+    Refresh();
+  }
+  if (pressed) {
+    ++holdCounter;
+    if (holdCounter % kRepeatFrames == 0 && holdCounter >= kThreshold) Step(pressedPlus ? kStep : -kStep);
+  } else if (holdCounter > 0) {
+    holdCounter = 0;
+  }
+}
+
+void Windows::ShowLabel(float value) {
+  if (!sliderValue) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100.0f) / 100.0f);
+  std::string shown = text;
+  // Plain text of the rounded value: no trailing zeros ("0.5", "1").
+  while (shown.find('.') != std::string::npos && (shown.back() == '0' || shown.back() == '.')) {
+    const bool dot = shown.back() == '.';
+    shown.pop_back();
+    if (dot) break;
+  }
+  sliderValue->text = shown;
+}
+
+void Windows::Refresh() {
+  TempCustomize* temp = TempCustomize::instance.get();
+  if (!slider || !temp) return;
+  slider->onValueChanged.RemoveAllListeners();
+  slider->SetWholeNumbers(false);
+  slider->SetMinValue(0.0f);
+  slider->SetMaxValue(1.0f);
+  slider->SetValueWithoutNotify(temp->windowTint);
+  if (VehicleBuilder* builder = Builder()) {
+    builder->index = Data::selectedVehicle;
+    builder->RefreshTempData(false);
+  }
+  ShowLabel(slider->value());
+  temp->RefreshWorkingCopy();
+  listener_ = slider->onValueChanged.AddListener([this](float v) { SliderChangeValue(v); });
+}
+
+void Windows::Step(float delta) {
+  TempCustomize* temp = TempCustomize::instance.get();
+  if (!slider || !temp) return;
+  slider->SetValue(slider->value() + delta);
+  temp->windowTint = slider->value();
+  Refresh();
+}
+
+void Windows::ClickPlusButton() { Step(kStep); }
+void Windows::ClickMinusButton() { Step(-kStep); }
+
+void Windows::ClickPressedPlus() {
+  pressed = true;
+  pressedPlus = true;
+}
+
+void Windows::ClickPressedMinus() {
+  pressed = true;
+  pressedPlus = false;
+}
+
+void Windows::ClickPressedReleased() { pressed = false; }
+
+void Windows::SliderChangeValue(float value) { ShowLabel(value); }
+
+}  // namespace game
