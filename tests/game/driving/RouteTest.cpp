@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct RouteCase {
   std::vector<std::pair<std::string, float>> layout;
   std::vector<Leg> legs;
 };
+
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class RouteOrderTest : public RouteTest, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -181,6 +184,8 @@ struct WaitRoute {
   std::vector<std::pair<std::string, float>> layout;
   std::vector<float> waits;
 };
+
+void PrintTo(const WaitRoute& c, std::ostream* os) { *os << c.name; }
 
 class WaitPointRouteTest : public WaitPointTest, public ::testing::WithParamInterface<WaitRoute> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ const std::string kBlinkerWrong = "+1 INFRACTION WRONG BLINKER USAGE";
 // the car's front reaches its red-light collider (z 35..36) from z = 32.3 on.
 const std::string kStopZone = R"({ "template": "Rules/StopSignZone", "name": "Stop", "position": [0, 0, 30] })";
 const std::string kLight = R"({ "template": "Rules/TrafficLight", "name": "Light", "position": [-2, 0, 40] })";
+// The same crossing with its south red-light collider moved out in front of the crossing zone.
+const std::string kLightRedOutside = R"({ "template": "Rules/TrafficLight", "name": "Light", "position": [-2, 0, 40],
+  "overrides": { "Lights/RedCollider0": { "position": [2, 1, -9] } } })";
 const std::string kSigns = R"({ "template": "Rules/SpeedLimitSign", "name": "Fifty", "position": [0, 0, 5] },
   { "template": "Rules/SpeedLimitSign", "name": "Thirty", "position": [0, 0, 15],
     "components": [ { "type": "SpeedLimit", "speedLimit": 30 } ] })";
@@ -54,6 +58,8 @@ void WaitUntil(LessonScene& s, double second) {
   const double now = engine::Time::time();
   if (second > now) Stop(s, second - now);
 }
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 class RuleZonesTest : public LessonScene, public ::testing::WithParamInterface<Scenario> {};
 
@@ -89,6 +95,12 @@ const Scenario kScenarios[] = {
        Drive(s, 30, 70);
      },
      {kRedLight}, 1, true},
+    {"RedTouchedBeforeTheCrossingCountsNothing", &kLightRedOutside,
+     [](LessonScene& s) {
+       WaitUntil(s, 9.0);
+       Drive(s, 30, 70);
+     },
+     {kRespected}, 0, true},
     {"StoppedAtRedThenGreen", &kLight,
      [](LessonScene& s) {
        WaitUntil(s, 9.0);
