@@ -45,6 +45,8 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  template <class, class>
+  friend class PhysicsRoster;
   std::uint32_t serial_ = 0;
   int slot_ = -1;
 };

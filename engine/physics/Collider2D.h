@@ -42,6 +42,8 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld2D;
+  template <class, class>
+  friend class PhysicsRoster;
   std::uint32_t serial_ = 0;
   int slot_ = -1;
 };

@@ -24,65 +24,34 @@ PhysicsWorld& PhysicsWorld::Current() {
   return world;
 }
 
-void PhysicsWorld::Add(Collider& c) {
-  if (c.slot_ >= 0) return;
-  c.serial_ = nextSerial_++;
-  c.slot_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
-}
+void PhysicsWorld::Add(Collider& c) { roster_.Add(c); }
 
 void PhysicsWorld::Remove(Collider& c) {
-  if (c.slot_ < 0) return;
-  const auto slot = static_cast<std::size_t>(c.slot_);
-  // Keep the list in the order the colliders were enabled in: queries answer in that order.
-  colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(slot));
-  for (std::size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->slot_ = static_cast<int>(i);
-  c.slot_ = -1;
-  contacts_.Forget(&c);
+  if (roster_.Remove(c)) contacts_.Forget(&c);
 }
 
-void PhysicsWorld::Add(Rigidbody& body) {
-  auto [it, added] = bodyOf_.emplace(&body.gameObject(), &body);
-  if (!added) {
-    if (it->second != &body)
-      Log::Warning("'" + body.name() + "' has a second Rigidbody; only the first one moves the object");
-    return;
-  }
-  bodies_.push_back(&body);
-}
+void PhysicsWorld::Add(Rigidbody& body) { roster_.Add(body, "Rigidbody"); }
 
-void PhysicsWorld::Remove(Rigidbody& body) {
-  auto it = bodyOf_.find(&body.gameObject());
-  if (it == bodyOf_.end() || it->second != &body) return;
-  bodyOf_.erase(it);
-  std::erase(bodies_, &body);
-}
+void PhysicsWorld::Remove(Rigidbody& body) { roster_.Remove(body); }
 
-Rigidbody* PhysicsWorld::BodyOf(const SceneObject& object) const {
-  if (bodyOf_.empty()) return nullptr;
-  for (const SceneObject* o = &object; o; o = o->parent()) {
-    auto it = bodyOf_.find(o);
-    if (it != bodyOf_.end()) return it->second;
-  }
-  return nullptr;
-}
+Rigidbody* PhysicsWorld::BodyOf(const SceneObject& object) const { return roster_.BodyOf(object); }
 
 void PhysicsWorld::OnPhysicsStep(float dt) {
-  if (!bodies_.empty()) Integrate(dt);
-  if (colliders_.empty() && contacts_.size() == 0) return;
+  if (!roster_.bodies().empty()) Integrate(dt);
+  if (roster_.colliders().empty() && contacts_.size() == 0) return;
   Detect();
   Dispatch();
 }
 
 void PhysicsWorld::Integrate(float dt) {
-  for (Rigidbody* body : bodies_) body->Step(dt, Physics::gravity);
+  for (Rigidbody* body : roster_.bodies()) body->Step(dt, Physics::gravity);
 }
 
 void PhysicsWorld::Detect() {
   entries_.clear();
   boxes_.clear();
-  entries_.reserve(colliders_.size());
-  for (Collider* c : colliders_) {
+  entries_.reserve(roster_.colliders().size());
+  for (Collider* c : roster_.colliders()) {
     Entry e{c, BodyOf(c->gameObject()), c->WorldShape(), {}};
     e.box = e.shape.bounds();
     entries_.push_back(e);

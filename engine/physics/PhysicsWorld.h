@@ -9,6 +9,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactPairs.h"
+#include "engine/physics/PhysicsRoster.h"
 #include "engine/physics/BroadPhase.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class PhysicsWorld : public EngineSystem {
   /// The live body on `object` or its nearest ancestor with one.
   Rigidbody* BodyOf(const SceneObject& object) const;
 
-  const std::vector<Collider*>& colliders() const { return colliders_; }
+  const std::vector<Collider*>& colliders() const { return roster_.colliders(); }
   std::size_t touchingPairs() const { return contacts_.size(); }
 
  private:
@@ -79,10 +80,7 @@ class PhysicsWorld : public EngineSystem {
   void Dispatch();
   void DeliverSide(const Event& e, bool sideA);
 
-  std::vector<Collider*> colliders_;
-  std::vector<Rigidbody*> bodies_;
-  std::unordered_map<const SceneObject*, Rigidbody*> bodyOf_;
-  std::uint32_t nextSerial_ = 1;
+  PhysicsRoster<Collider, Rigidbody> roster_;
   Pairs contacts_;
 
   std::vector<Entry> entries_;

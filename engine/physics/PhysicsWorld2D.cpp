@@ -23,51 +23,21 @@ PhysicsWorld2D& PhysicsWorld2D::Current() {
   return world;
 }
 
-void PhysicsWorld2D::Add(Collider2D& c) {
-  if (c.slot_ >= 0) return;
-  c.serial_ = nextSerial_++;
-  c.slot_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
-}
+void PhysicsWorld2D::Add(Collider2D& c) { roster_.Add(c); }
 
 void PhysicsWorld2D::Remove(Collider2D& c) {
-  if (c.slot_ < 0) return;
-  const auto slot = static_cast<std::size_t>(c.slot_);
-  colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(slot));
-  for (std::size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->slot_ = static_cast<int>(i);
-  c.slot_ = -1;
-  contacts_.Forget(&c);
+  if (roster_.Remove(c)) contacts_.Forget(&c);
 }
 
-void PhysicsWorld2D::Add(Rigidbody2D& body) {
-  auto [it, added] = bodyOf_.emplace(&body.gameObject(), &body);
-  if (!added) {
-    if (it->second != &body)
-      Log::Warning("'" + body.name() + "' has a second Rigidbody2D; only the first one moves the object");
-    return;
-  }
-  bodies_.push_back(&body);
-}
+void PhysicsWorld2D::Add(Rigidbody2D& body) { roster_.Add(body, "Rigidbody2D"); }
 
-void PhysicsWorld2D::Remove(Rigidbody2D& body) {
-  auto it = bodyOf_.find(&body.gameObject());
-  if (it == bodyOf_.end() || it->second != &body) return;
-  bodyOf_.erase(it);
-  std::erase(bodies_, &body);
-}
+void PhysicsWorld2D::Remove(Rigidbody2D& body) { roster_.Remove(body); }
 
-Rigidbody2D* PhysicsWorld2D::BodyOf(const SceneObject& object) const {
-  if (bodyOf_.empty()) return nullptr;
-  for (const SceneObject* o = &object; o; o = o->parent()) {
-    auto it = bodyOf_.find(o);
-    if (it != bodyOf_.end()) return it->second;
-  }
-  return nullptr;
-}
+Rigidbody2D* PhysicsWorld2D::BodyOf(const SceneObject& object) const { return roster_.BodyOf(object); }
 
 void PhysicsWorld2D::OnPhysicsStep(float dt) {
-  for (Rigidbody2D* body : bodies_) body->Step(dt, gravity);
-  if (colliders_.empty() && contacts_.size() == 0) return;
+  for (Rigidbody2D* body : roster_.bodies()) body->Step(dt, gravity);
+  if (roster_.colliders().empty() && contacts_.size() == 0) return;
   Detect();
   std::vector<Event> events;
   events.swap(events_);
@@ -81,7 +51,7 @@ void PhysicsWorld2D::OnPhysicsStep(float dt) {
 void PhysicsWorld2D::Detect() {
   entries_.clear();
   boxes_.clear();
-  for (Collider2D* c : colliders_) {
+  for (Collider2D* c : roster_.colliders()) {
     Entry e{c, BodyOf(c->gameObject()), c->WorldShape(), {}, {}};
     e.shape.Bounds(e.min, e.max);
     entries_.push_back(e);

@@ -8,6 +8,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderShape2D.h"
 #include "engine/physics/ContactPairs.h"
+#include "engine/physics/PhysicsRoster.h"
 #include "engine/physics/BroadPhase.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ class PhysicsWorld2D : public EngineSystem {
   void Remove(Rigidbody2D& body);
   Rigidbody2D* BodyOf(const SceneObject& object) const;
 
-  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  const std::vector<Collider2D*>& colliders() const { return roster_.colliders(); }
   std::size_t touchingPairs() const { return contacts_.size(); }
 
  private:
@@ -67,10 +68,7 @@ class PhysicsWorld2D : public EngineSystem {
   void Detect();
   void DeliverSide(const Event& e, bool sideA);
 
-  std::vector<Collider2D*> colliders_;
-  std::vector<Rigidbody2D*> bodies_;
-  std::unordered_map<const SceneObject*, Rigidbody2D*> bodyOf_;
-  std::uint32_t nextSerial_ = 1;
+  PhysicsRoster<Collider2D, Rigidbody2D> roster_;
   Pairs contacts_;
 
   std::vector<Entry> entries_;
