@@ -3,54 +3,61 @@
 
 Each terrain carries the driving scene's set-up (lesson state, start position, vehicle spawner,
 HUD with the rule-message banner, mistakes counter, speed-limit sign and blinker buttons) and
-the twenty career lessons, levels 0 to 19, as layouts under "Levels". A lesson is a straight
-street laid out piece by piece from the table LESSONS below; the rule pieces are the templates
-under content/resources/Rules/. Terrain1 runs its streets north, Terrain2 east.
+the twenty career lessons, levels 0 to 19, as layouts under "Levels". A lesson is a street
+with corners, laid out piece by piece from the table LESSONS below; the rule pieces are the
+templates under content/resources/Rules/. Terrain1 starts its streets north, Terrain2 east with
+every corner and blinker mirrored.
 
 Run from the repository root after changing the table or the pieces, and commit the output:
     python3 tools/make_terrains.py
 """
 import json
+import math
 import os
 
 # The lessons, easiest first. Pieces: "cp" checkpoint, "stop" stop-sign zone, "light" traffic
 # light crossing, ("limit", N) speed-limit sign, ("blink", "left"|"right") blinker zone,
-# "wait" wait point; every lesson ends in the parking box.
+# "wait" wait point, ("turn", "left"|"right") a corner with a checkpoint on it; every lesson ends
+# in the parking box.
 LESSONS = [
     ["cp"],                                                        # 0 a short drive and park
-    ["cp", "cp", "cp"],                                            # 1 follow the route
+    ["cp", ("turn", "right"), "cp", ("turn", "left"), "cp"],       # 1 follow the route round corners
     ["cp", "stop", "cp"],                                          # 2 a stop sign
     ["stop", "cp", "stop", "cp"],                                  # 3 two stop signs
     ["cp", "light", "cp"],                                         # 4 a traffic light
     ["light", "cp", "light", "cp"],                                # 5 two crossings
     [("limit", 50), "cp", "cp", ("limit", 30), "cp"],              # 6 speed limits
     [("limit", 50), "cp", ("limit", 30), "stop", "cp"],            # 7 a lower limit, then stop
-    ["cp", ("blink", "left"), "cp"],                               # 8 the left blinker
-    ["cp", ("blink", "right"), "cp"],                              # 9 the right blinker
+    ["cp", ("blink", "left"), ("turn", "left"), "cp"],             # 8 the left blinker
+    ["cp", ("blink", "right"), ("turn", "right"), "cp"],           # 9 the right blinker
     ["cp", "wait", "cp"],                                          # 10 a wait point
-    [("blink", "left"), "cp", ("blink", "right"), "cp"],           # 11 both blinkers
+    [("blink", "left"), ("turn", "left"), "cp",
+     ("blink", "right"), ("turn", "right"), "cp"],                 # 11 both blinkers
     ["stop", "cp", "wait", "cp"],                                  # 12 stop and wait
     ["cp", "wait", "light", "cp"],                                 # 13 wait, then a light
     [("limit", 50), "light", "cp", ("limit", 30), "stop", "cp"],   # 14 limits, light and stop
-    [("blink", "right"), "stop", "cp", "light", "cp"],             # 15 blinker, stop, light
-    [("limit", 50), "wait", "cp", ("blink", "left"), "cp"],        # 16 limit, wait, blinker
-    ["stop", "light", "cp", ("blink", "right"), "wait", "cp"],     # 17 four rules in a row
-    [("limit", 50), "stop", "cp", "light", ("limit", 30), ("blink", "left"), "cp", "wait", "cp"],  # 18
-    [("limit", 50), "cp", "stop", "light", "cp", ("blink", "left"), "wait", "cp",
-     ("limit", 30), ("blink", "right"), "stop", "cp"],             # 19 the final test
+    [("blink", "right"), ("turn", "right"), "stop", "cp", "light", "cp"],  # 15 turn, stop, light
+    [("limit", 50), "wait", "cp", ("blink", "left"), ("turn", "left"), "cp"],  # 16 limit, wait, turn
+    ["stop", "light", "cp", ("blink", "right"), ("turn", "right"), "wait", "cp"],  # 17 four rules
+    [("limit", 50), "stop", "cp", "light", ("limit", 30), ("blink", "left"), ("turn", "left"),
+     "cp", "wait", "cp"],                                          # 18 a long drive
+    [("limit", 50), "cp", "stop", "light", "cp", ("blink", "left"), ("turn", "left"), "wait", "cp",
+     ("limit", 30), ("blink", "right"), ("turn", "right"), "stop", "cp"],  # 19 the final test
 ]
 
 # Street length each piece takes and where its centre lies in it, in metres.
-PIECE_LENGTH = {"cp": 20, "stop": 26, "light": 34, "limit": 12, "blink": 22, "wait": 22}
-PIECE_CENTRE = {"cp": 12, "stop": 14, "light": 20, "limit": 6, "blink": 12, "wait": 12}
+PIECE_LENGTH = {"cp": 20, "stop": 26, "light": 34, "limit": 12, "blink": 22, "wait": 22, "turn": 8}
+PIECE_CENTRE = {"cp": 12, "stop": 14, "light": 20, "limit": 6, "blink": 12, "wait": 12, "turn": 8}
+# After a corner the street runs straight this long before its next piece.
+AFTER_TURN = 8
 # The traffic light's own lane: the crossing's right-hand lane lies 2 m right of its centre.
 LIGHT_LANE = 2.0
 PARKING_AHEAD = 16
 
 TERRAINS = {
-    # name: (yaw of the streets, spacing between the lessons' streets, across the streets)
-    "Terrain1": (0, 40),
-    "Terrain2": (90, 45),
+    # name: (yaw of the first street, spacing between the lessons' starts, corners mirrored)
+    "Terrain1": (0, 40, False),
+    "Terrain2": (90, 45, True),
 }
 
 
@@ -58,38 +65,56 @@ def v3(x, y, z):
     return [round(x, 3), round(y, 3), round(z, 3)]
 
 
-def layout(level, pieces, yaw, spacing):
+def layout(level, pieces, yaw, spacing, mirror):
     """One lesson: its start marker, route with checkpoints and wait points, zones and parking box."""
     base = f"Levels/Level{level}"
     route_children, zones, checkpoints = [], [], []
-    z = 6.0
+    x, z, heading = 0.0, 6.0, 0  # street position and heading in the layout's own space
     number = 0
+
+    def at(ahead, aside=0.0):
+        """The point `ahead` metres along the street and `aside` to its right."""
+        a = math.radians(heading)
+        return (x + math.sin(a) * ahead + math.cos(a) * aside, z + math.cos(a) * ahead - math.sin(a) * aside)
+
+    def place(entry, ahead, aside=0.0, turn=0):
+        px, pz = at(ahead, aside)
+        entry["position"] = v3(px, 0, pz)
+        if heading + turn:
+            entry["rotation"] = [0, (heading + turn) % 360, 0]
+        return entry
+
     for piece in pieces:
         kind, arg = (piece if isinstance(piece, tuple) else (piece, None))
-        centre = z + PIECE_CENTRE[kind]
-        if kind in ("cp", "wait"):
+        if mirror and arg in ("left", "right"):
+            arg = "right" if arg == "left" else "left"
+        centre = PIECE_CENTRE[kind]
+        if kind in ("cp", "wait", "turn"):
             number += 1
             name = f"Checkpoint{number}"
-            route_children.append({"template": "Rules/WaitPoint" if kind == "wait" else "Rules/Checkpoint",
-                                   "name": name, "position": v3(0, 0, centre)})
+            # A corner's checkpoint stands across the diagonal the car drives through it.
+            turn = 0 if kind != "turn" else (-45 if arg == "left" else 45)
+            route_children.append(place({"template": "Rules/WaitPoint" if kind == "wait" else "Rules/Checkpoint",
+                                         "name": name}, centre, turn=turn))
             checkpoints.append(f"@{base}/Route/{name}")
         elif kind == "stop":
-            zones.append({"template": "Rules/StopSignZone", "name": f"StopSign{len(zones)}",
-                          "position": v3(0, 0, centre)})
+            zones.append(place({"template": "Rules/StopSignZone", "name": f"StopSign{len(zones)}"}, centre))
         elif kind == "light":
-            zones.append({"template": "Rules/TrafficLight", "name": f"TrafficLight{len(zones)}",
-                          "position": v3(-LIGHT_LANE, 0, centre)})
+            zones.append(place({"template": "Rules/TrafficLight", "name": f"TrafficLight{len(zones)}"},
+                               centre, -LIGHT_LANE))
         elif kind == "limit":
-            zones.append({"template": "Rules/SpeedLimitSign", "name": f"SpeedLimit{len(zones)}",
-                          "position": v3(0, 0, centre),
-                          "components": [{"type": "SpeedLimit", "speedLimit": arg}]})
+            zones.append(place({"template": "Rules/SpeedLimitSign", "name": f"SpeedLimit{len(zones)}",
+                                "components": [{"type": "SpeedLimit", "speedLimit": arg}]}, centre))
         elif kind == "blink":
-            zones.append({"template": "Rules/BlinkerZone", "name": f"Blinker{len(zones)}",
-                          "position": v3(0, 0, centre),
-                          "components": [{"type": "BlinkerArea",
-                                          "_blinkerType": "LeftBlinker" if arg == "left" else "RightBlinker"}]})
-        z += PIECE_LENGTH[kind]
-    parking = {"template": "Rules/ParkingBox", "name": "Parking", "position": v3(0, 0, z + PARKING_AHEAD)}
+            zones.append(place({"template": "Rules/BlinkerZone", "name": f"Blinker{len(zones)}",
+                                "components": [{"type": "BlinkerArea",
+                                                "_blinkerType": "LeftBlinker" if arg == "left" else "RightBlinker"}]},
+                               centre))
+        x, z = at(PIECE_LENGTH[kind])
+        if kind == "turn":
+            heading = (heading + (-90 if arg == "left" else 90)) % 360
+            x, z = at(AFTER_TURN)
+    parking = place({"template": "Rules/ParkingBox", "name": "Parking"}, PARKING_AHEAD)
     route = {
         "name": "Route",
         "components": [{
@@ -167,7 +192,7 @@ def hud():
     }
 
 
-def terrain(yaw, spacing):
+def terrain(yaw, spacing, mirror):
     return {"objects": [
         {"name": "Lesson", "components": [{"type": "StaticHelper"}, {"type": "Infractions"}]},
         {"name": "SceneStart"},
@@ -177,7 +202,7 @@ def terrain(yaw, spacing):
         {"name": "Levels",
          "components": [{"type": "LevelsManager", "SceneInterface": "@SceneInterface#SceneInterface",
                          "challenges": "@Challenges", "crates": "@Crates"}],
-         "children": [layout(k, pieces, yaw, spacing) for k, pieces in enumerate(LESSONS)]},
+         "children": [layout(k, pieces, yaw, spacing, mirror) for k, pieces in enumerate(LESSONS)]},
         {"name": "Spawner", "components": [{"type": "VehicleSpawner"}]},
         hud(),
     ]}
@@ -185,9 +210,9 @@ def terrain(yaw, spacing):
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes")
-    for name, (yaw, spacing) in TERRAINS.items():
+    for name, (yaw, spacing, mirror) in TERRAINS.items():
         with open(os.path.join(root, name + ".json"), "w") as f:
-            json.dump(terrain(yaw, spacing), f, indent=1)
+            json.dump(terrain(yaw, spacing, mirror), f, indent=1)
             f.write("\n")
 
 
