@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/content/Project.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/packages/RewardedVideoClient.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/Data.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/SceneController.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using game::SaveSystem;
+
+/// The shipped garage's main menu: its bars and side panels, and the free-money video button.
+class GarageBarsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RewardedVideoClient::Reset();
+    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
+    ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
+    t.Frames(2);
+  }
+  void TearDown() override {
+    engine::RewardedVideoClient::Reset();
+    engine::Project::Reset();
+    engine::Settings::Reset();
+    game::Data::selectedVehicle = -1;
+  }
+  static engine::SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
+  static float X(const std::string& path) { return Find(path)->GetComponent<engine::RectTransform>()->anchoredPosition.x; }
+
+  tarmac::test::TestEngine t;
+};
+
+TEST_F(GarageBarsTest, TheMainMenusPanelsSlideInAndOutAroundASwitch) {
+  const std::string menu = "Canvas/Panels/MainMenu/";
+  auto* top = Find(menu + "TopBar")->GetComponent<engine::Animation>();
+  EXPECT_TRUE(top->IsPlaying("SwitchSceneSlideIn"));
+  EXPECT_TRUE(Find(menu + "BottomBar")->GetComponent<engine::Animation>()->IsPlaying("SwitchSceneBottomSlideIn"));
+  t.Seconds(1.0);
+  EXPECT_NEAR(X(menu + "LeftPanel"), -250.0f + 0.99f * 270.0f, 0.1f);
+  EXPECT_NEAR(X(menu + "RightPanel"), 250.0f - 0.99f * 270.0f, 0.1f);
+
+  Find("Canvas")->GetComponent<game::SceneController>()->SwitchScene(1);
+  EXPECT_TRUE(top->IsPlaying("SwitchSceneSlideOut"));
+  t.Seconds(0.3);
+  EXPECT_LT(X(menu + "LeftPanel"), -50.0f) << "on its way out before the fade";
+  EXPECT_GT(X(menu + "LeftPanel"), -250.0f);
+}
+
+TEST_F(GarageBarsTest, TheFreeMoneyButtonPaysForAWatchedVideoAndSaysSo) {
+  const int money = SaveSystem::GetCurrentMoney();
+  engine::UiDriver ui;
+  ASSERT_TRUE(ui.Click(*Find("Canvas/Panels/MainMenu/FreeMoney")));
+  t.Frames(2);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 150);
+  EXPECT_TRUE(Find("DialogCanvas/Dialog")->activeInHierarchy());
+  EXPECT_EQ(Find("DialogCanvas/Dialog/Text")->GetComponent<engine::Text>()->text,
+            "Thanks for watching! Your reward is in the bank.");
+
+  engine::RewardedVideoClient::SetReady(false);
+  ASSERT_TRUE(ui.Click(*Find("DialogCanvas/Dialog/OK")));
+  ASSERT_TRUE(ui.Click(*Find("Canvas/Panels/MainMenu/FreeMoney")));
+  t.Frames(2);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 150);
+  EXPECT_EQ(Find("DialogCanvas/Dialog/Text")->GetComponent<engine::Text>()->text,
+            "No video is ready right now. Try again in a moment.");
+}
+
+}  // namespace
