@@ -98,9 +98,13 @@ void CustomizeController::OnEnable() {
   if (!temp) activePart = 0;
   else if (!temp->bodyMods.empty()) activePart = temp->bodyMods[0];
   if (temp) {
-    if (colorPickerBody) colorPickerBody->SetColor(Helper::StringToColor(temp->bodyColor));
-    if (colorPickerSmoke) colorPickerSmoke->SetColor(Helper::StringToColor(temp->smokeColor));
-    if (colorPickerRims) colorPickerRims->SetColor(Helper::StringToColor(temp->frontRimsColor));
+    // A colour never stored (an empty text) leaves the picker as it is.
+    const auto show = [](const engine::Ref<engine::ColorPicker>& picker, const std::string& color) {
+      if (picker && !color.empty()) picker->SetColor(Helper::StringToColor(color));
+    };
+    show(colorPickerBody, temp->bodyColor);
+    show(colorPickerSmoke, temp->smokeColor);
+    show(colorPickerRims, temp->frontRimsColor);
   }
   Listen();
   selectedMenu = kPaintMenu;
@@ -205,7 +209,7 @@ void CustomizeController::SwitchMenu() {
       if (slideBox) slideBox->HideSidePanel(4);
       if (temp) {
         activeWrap = temp->wrap;
-        if (colorPickerWrap) colorPickerWrap->SetColor(Helper::StringToColor(temp->wrapColor));
+        if (colorPickerWrap && !temp->wrapColor.empty()) colorPickerWrap->SetColor(Helper::StringToColor(temp->wrapColor));
       }
       RefreshWrapSlider();
       Show(WrapsSliderHolder, true);
