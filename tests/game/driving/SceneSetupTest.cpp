@@ -324,7 +324,14 @@ TEST_F(SceneSetupTest, RealTerrainsStartCareerLevelSevenAndFreeDrive) {
   EXPECT_NEAR(engine::Vector3::Distance(at, marker), 0.0f, 1e-3f);
   t_.Frames(1);
   EXPECT_EQ(Find("Canvas/Mistakes")->GetComponent<engine::Text>()->text, "MISTAKES: 0/4");
-  t_.Seconds(0.9);
+  // The HUD's blinker buttons switch the indicator before the spawner reads it.
+  engine::UiDriver ui;
+  ASSERT_TRUE(ui.Click(*Find("Canvas/RightBlinker")));
+  EXPECT_EQ(Car().indicatorsOn, engine::IndicatorState::Right);
+  EXPECT_TRUE(game::StaticHelper::instance->rightBlinkerOn);
+  ASSERT_TRUE(ui.Click(*Find("Canvas/RightBlinker")));
+  EXPECT_FALSE(game::StaticHelper::instance->rightBlinkerOn);
+  t_.Seconds(0.8);
   EXPECT_FALSE(log.Contains("Current speed: "));
   t_.Seconds(0.2);
   EXPECT_TRUE(log.Contains("Current speed: 0; SPEED LIMIT: 30"));
