@@ -35,6 +35,9 @@ struct Color {
   friend constexpr Color operator*(float f, const Color& c) { return c * f; }
   constexpr bool operator==(const Color& o) const = default;
 
+  /// A colour from hue, saturation and value, each 0..1 (hue wraps round), fully opaque.
+  static Color HSVToRGB(float h, float s, float v);
+
   /// Channel-wise blend, t clamped to 0..1.
   static constexpr Color Lerp(const Color& from, const Color& to, float t) {
     t = Mathf::Clamp01(t);

@@ -74,27 +74,11 @@ std::string Lower(std::string_view text) {
 
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-/// A colour from hue, saturation and value, each 0..1, fully opaque.
-engine::Color FromHsv(float h, float s, float v) {
-  const float sector = std::fmod(std::max(h, 0.0f), 1.0f) * 6.0f;
-  const int i = static_cast<int>(sector);
-  const float f = sector - static_cast<float>(i);
-  const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
-  switch (i) {
-    case 0: return {v, t, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, t, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {t, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
-  }
-}
-
 /// A random saturated colour as "#RRGGBB": hue 0..1, value 0.5..1.
 std::string RandomColor() {
   const float h = engine::Random::Range(0.0f, 1.0f);
   const float v = engine::Random::Range(0.5f, 1.0f);
-  return Helper::ColorToString(FromHsv(h, 1.0f, v));
+  return Helper::ColorToString(engine::Color::HSVToRGB(h, 1.0f, v));
 }
 
 /// Thousands grouped with "," (culture-invariant "N0").

@@ -42,22 +42,6 @@ std::vector<engine::Ref<engine::SceneObject>> Refs(const std::vector<engine::Sce
   return {objects.begin(), objects.end()};
 }
 
-/// A colour from hue, saturation and value, each 0..1.
-engine::Color FromHsv(float h, float s, float v) {
-  const float sector = std::fmod(std::max(h, 0.0f), 1.0f) * 6.0f;
-  const int i = static_cast<int>(sector);
-  const float f = sector - static_cast<float>(i);
-  const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
-  switch (i) {
-    case 0: return {v, t, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, t, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {t, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
-  }
-}
-
 /// The material that takes a body part's colour: material 0 with a "_Color" property, else
 /// material 1 when there is one with that property.
 engine::Material* ColorSlot(const std::vector<std::shared_ptr<engine::Material>>& mats) {
@@ -516,8 +500,10 @@ void VehicleBuilder::RefreshTempData(bool) {
 }
 
 void VehicleBuilder::SetRandomMods() {
-  const std::string paint =
-      Helper::ColorToString(FromHsv(engine::Random::Range(0.0f, 1.0f), 1.0f, engine::Random::Range(0.5f, 1.0f)));
+  // Drawn one after the other: the order of two draws inside one call's arguments is unspecified.
+  const float hue = engine::Random::Range(0.0f, 1.0f);
+  const float value = engine::Random::Range(0.5f, 1.0f);
+  const std::string paint = Helper::ColorToString(engine::Color::HSVToRGB(hue, 1.0f, value));
   SetBodyColor(paint, 1);
   SetBodyModsRandom(paint);
   SetWindowsTint(engine::Random::Range(0.0f, 1.0f));

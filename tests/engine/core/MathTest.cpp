@@ -328,3 +328,26 @@ TEST(Color, LerpClampsAndOperatorsActOnAllChannels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Color, HsvToRgbTable) {
+  struct Case {
+    float h, s, v;
+    engine::Color expected;
+  };
+  const Case cases[] = {
+      {0.0f, 1.0f, 1.0f, {1, 0, 0, 1}},          {1.0f / 3.0f, 1.0f, 1.0f, {0, 1, 0, 1}},
+      {2.0f / 3.0f, 1.0f, 1.0f, {0, 0, 1, 1}},   {1.0f / 6.0f, 1.0f, 0.5f, {0.5f, 0.5f, 0, 1}},
+      {0.25f, 0.0f, 0.5f, {0.5f, 0.5f, 0.5f, 1}}, {1.0f, 1.0f, 1.0f, {1, 0, 0, 1}},  // hue wraps round
+  };
+  for (const Case& c : cases) {
+    engine::Color got = engine::Color::HSVToRGB(c.h, c.s, c.v);
+    EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.h;
+    EXPECT_NEAR(got.g, c.expected.g, 1e-5f) << c.h;
+    EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << c.h;
+    EXPECT_EQ(got.a, 1.0f);
+  }
+}
+
+}  // namespace
