@@ -189,6 +189,8 @@ void CustomizeController::SwitchMenu() {
       Show(paintBottomBar, true);
       if (slideBox) slideBox->ShowSidePanel(1);
       engine::Log::Info("Showsidepanel body paint colorpicker");
+      // Every switch hides the metallic switch; the paint menu is where it is offered.
+      if (metallicButton) metallicButton->gameObject().SetActive(true);
       ShowMetallicCaption();
       yaw = 125;
       break;
