@@ -300,4 +300,17 @@ int Helper::TruncToInt(float value) {
   return static_cast<int>(value);
 }
 
+std::string Helper::FormatN0(long long value) {
+  const bool negative = value < 0;
+  // Unsigned, so the most negative value has a magnitude too.
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  std::string digits = std::to_string(magnitude);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return negative ? "-" + out : out;
+}
+
 }  // namespace game

@@ -81,6 +81,8 @@ class Helper {
 
   // Time texts.
   /// "MM:SS:HH" (75.5 gives "01:15:50"); truncated, never rounded up.
+  /// Thousands grouped with "," (the culture-invariant "N0"): 1234567 gives "1,234,567".
+  static std::string FormatN0(long long value);
   static std::string FormatTime(float timeToFormat);
   /// "MM:SS.HH" (75.5 gives "01:15.50").
   static std::string FormatSeconds(float elapsed);

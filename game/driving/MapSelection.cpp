@@ -1,5 +1,7 @@
 #include "game/driving/MapSelection.h"
 
+#include "game/core/Helper.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -50,8 +52,8 @@ void MapSelection::RefreshUI() {
         SetShown(multiplayerPanel, true);
         SetShown(bottomPanel, false);
         SetShown(topPanel, false);
-        if (prizeText) prizeText->text = FormatN0(prize);
-        if (betText) betText->text = "BET: " + FormatN0(bet);
+        if (prizeText) prizeText->text = Helper::FormatN0(prize);
+        if (betText) betText->text = "BET: " + Helper::FormatN0(bet);
       } else {
         // A card unlocked while the screen is open gets back the bottom panel its lock hid.
         SetShown(bottomPanel, true);
@@ -60,14 +62,14 @@ void MapSelection::RefreshUI() {
       SetShown(locked, true);
       SetShown(bottomPanel, false);
       SetShown(topPanel, false);
-      if (auto* price = locked->GetComponentInChildren<engine::Text>(true)) price->text = FormatN0(unlockPrice);
+      if (auto* price = locked->GetComponentInChildren<engine::Text>(true)) price->text = Helper::FormatN0(unlockPrice);
       if (isMultiplayer) {
         SetShown(multiplayerPanel, false);
         SetShown(topPanel, false);
       }
     }
   }
-  if (highscore) highscore->text = FormatN0(SaveSystem::GetHighScore(mapIndex));
+  if (highscore) highscore->text = Helper::FormatN0(SaveSystem::GetHighScore(mapIndex));
 }
 
 void MapSelection::Click() {
@@ -103,19 +105,6 @@ void MapSelection::Click() {
   GamePlayData::singlePlayer = true;
   if (Dialogs::instance && Dialogs::instance->loadingGame) Dialogs::instance->loadingGame->SetActive(true);
   engine::SceneManager::LoadScene("Map" + std::to_string(mapIndex));
-}
-
-std::string MapSelection::FormatN0(long long value) {
-  const bool negative = value < 0;
-  // Unsigned, so the most negative value has a magnitude too.
-  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  std::string digits = std::to_string(magnitude);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
 }
 
 }  // namespace game

@@ -52,8 +52,6 @@ class MapSelection : public engine::Component {
   /// The card's button: unlock, start the solo drive, or start the opponent search.
   void Click();
 
-  /// Thousands grouped with "," ("N0"): 1234567 gives "1,234,567".
-  static std::string FormatN0(long long value);
 };
 
 }  // namespace game

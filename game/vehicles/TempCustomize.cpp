@@ -81,19 +81,6 @@ std::string RandomColor() {
   return Helper::ColorToString(engine::Color::HSVToRGB(h, 1.0f, v));
 }
 
-/// Thousands grouped with "," (culture-invariant "N0").
-std::string GroupThousands(int value) {
-  const long long wide = value;
-  std::string digits = std::to_string(wide < 0 ? -wide : wide);
-  std::string out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += digits[static_cast<std::size_t>(i)];
-  }
-  return wide < 0 ? "-" + out : out;
-}
-
 /// The price tag of variant `n` of a list; 0 when the variant or its tag is missing.
 int VariantPrice(const std::vector<engine::Ref<engine::SceneObject>>& variants, int n) {
   if (n < 0 || n >= static_cast<int>(variants.size()) || !variants[static_cast<std::size_t>(n)]) return 0;
@@ -390,8 +377,8 @@ void TempCustomize::CalculateTotalPrice() {
 void TempCustomize::ShowGUI(bool isFree) {
   SetShown(applyModsMoney, true);
   const bool free = isFree || totalPrice <= 0;
-  if (textPriceMoney) textPriceMoney->text = free ? "FREE" : "$" + GroupThousands(totalPrice);
-  if (textPriceGold) textPriceGold->text = free ? "FREE" : GroupThousands(Helper::MoneyToGold(totalPrice));
+  if (textPriceMoney) textPriceMoney->text = free ? "FREE" : "$" + Helper::FormatN0(totalPrice);
+  if (textPriceGold) textPriceGold->text = free ? "FREE" : Helper::FormatN0(Helper::MoneyToGold(totalPrice));
 }
 
 void TempCustomize::HideGUI() {

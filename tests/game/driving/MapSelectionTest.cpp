@@ -4,6 +4,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/ui/UiDriver.h"
 #include "game/core/GamePlayData.h"
+#include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "game/driving/DestroyMultiplayerData.h"
 #include "tests/game/driving/RaceScreenFixture.h"
@@ -167,14 +168,14 @@ TEST_F(MapCards, ScreensReportTheirOpeningAndTheRecordEndsWithItsKeeper) {
   EXPECT_FALSE(GamePlayData::multiplayerData);
 }
 
-TEST(MapSelectionFormat, GroupsThousandsWithCommas) {
+TEST(HelperFormat, N0GroupsThousandsWithCommas) {
   struct Row {
     long long value;
     const char* text;
   };
   for (const Row row : {Row{0, "0"}, Row{999, "999"}, Row{1000, "1,000"}, Row{-1500, "-1,500"},
                         Row{2147483647, "2,147,483,647"}, Row{-2147483648LL, "-2,147,483,648"}})
-    EXPECT_EQ(MapSelection::FormatN0(row.value), row.text);
+    EXPECT_EQ(game::Helper::FormatN0(row.value), row.text);
 }
 
 }  // namespace
