@@ -2,8 +2,9 @@
 """Writes the city terrain scenes content/scenes/Terrain1.json and Terrain2.json.
 
 Each terrain carries the driving scene's set-up (lesson state, start position, vehicle spawner,
-HUD with the rule-message banner, mistakes counter, speed-limit sign and blinker buttons) and
-the twenty career lessons, levels 0 to 19, as layouts under "Levels". A lesson is a street
+HUD with the rule-message banner, mistakes counter, speed-limit sign, blinker buttons and pause
+button), the pass, fail and pause dialogs with their loading overlay, the video service with its
+outcome dialog, and the twenty career lessons, levels 0 to 19, as layouts under "Levels". A lesson is a street
 with corners, laid out piece by piece from the table LESSONS below; the rule pieces are the
 templates under content/resources/Rules/. Terrain1 starts its streets north, Terrain2 east with
 every corner and blinker mirrored.
@@ -188,6 +189,142 @@ def hud():
                 {"type": "SpeedLimitSet", "speedText": "@Canvas/SpeedLimit#Text"}]},
             blinker("LeftBlinker", 2, "LEFT", -300, "ClickLeftBlinker"),
             blinker("RightBlinker", 1, "RIGHT", 300, "ClickRightBlinker"),
+            button("PauseButton", "II", "@Career#Pause", "ClickPause",
+                   rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -20], sizeDelta=[110, 110])),
+        ],
+    }
+
+
+def button(name, label, target, method, transform, **extra):
+    """A UI/Button bound to one handler."""
+    entry = {
+        "name": name, "template": "UI/Button",
+        "components": [transform, {"type": "Button", "onClick": [{"target": target, "method": method}]}],
+        "overrides": {"Label": {"components": [{"type": "Text", "text": label}]}},
+    }
+    entry.update(extra)
+    return entry
+
+
+def dialog_button(name, label, target, method, x, **extra):
+    return button(name, label, target, method,
+                  {"type": "RectTransform", "anchoredPosition": [x, -180], "sizeDelta": [300, 90]}, **extra)
+
+
+def dialog(name, title, children):
+    return {"name": name, "template": "UI/Dialog",
+            "overrides": {"Text": {"components": [{"type": "Text", "text": title}]}},
+            "children": children}
+
+
+# The loading tips: picture k goes with text k.
+LOADING_TIPS = [
+    ("Loading/CityStreets", "Signal before every turn: the blinker zones are watching."),
+    ("Loading/ParkingBox", "Park slowly: the lesson ends when the car stands still in the box."),
+    ("Loading/TrafficLight", "Wait for a fresh green before you cross."),
+]
+
+
+def loading_overlay(name, sorting):
+    """A full-screen loading overlay with a tip and a turning wheel."""
+    path = "@" + name
+    return {
+        "name": name,
+        "components": [
+            {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": sorting},
+            {"type": "Image", "color": "#000000FF"},
+            {"type": "LoadingMessages", "image": path + "/Picture#Image", "message": path + "/Message#Text",
+             "images": ["res:" + picture for picture, _ in LOADING_TIPS],
+             "messages": [text for _, text in LOADING_TIPS]},
+        ],
+        "children": [
+            {"name": "Picture", "components": [
+                {"type": "RectTransform", "anchoredPosition": [0, 160], "sizeDelta": [1024, 512]},
+                {"type": "Image", "raycastTarget": False}]},
+            {"name": "Message", "components": [
+                {"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [1400, 100]},
+                {"type": "Text", "text": "", "fontSize": 40, "raycastTarget": False}]},
+            {"name": "Text", "components": [
+                {"type": "RectTransform", "anchoredPosition": [0, -320], "sizeDelta": [800, 100]},
+                {"type": "Text", "text": "LOADING...", "fontSize": 56, "raycastTarget": False}]},
+            {"name": "Wheel", "components": [
+                {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "anchoredPosition": [-120, 120],
+                 "sizeDelta": [120, 120]},
+                {"type": "Image", "color": "#FFFFFFFF", "raycastTarget": False},
+                {"type": "LoadingWheel"}]},
+        ],
+    }
+
+
+def garage_dialog_texts():
+    """The dialog texts of the garage, so the video outcomes read the same in every scene."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes")
+    with open(os.path.join(root, "Garage.json")) as f:
+        garage = json.load(f)
+    for obj in garage["objects"]:
+        for component in obj.get("components", []):
+            if component.get("type") == "Dialogs":
+                return component["content"]
+    raise SystemExit("Garage.json has no Dialogs texts")
+
+
+def career():
+    """The career flow's services: the pass, fail and pause dialogs, the video service, the
+    interstitial hook and the message dialog that tells a video's outcome."""
+    return {
+        "name": "Career",
+        "components": [
+            {"type": "RewardedVideoAds"},
+            {"type": "AdsManager"},
+            {"type": "Dialogs", "dialogCanvas": "@MessageCanvas", "dialog": "@MessageCanvas/Dialog",
+             "text": "@MessageCanvas/Dialog/Text#Text", "rateDialog": "@MessageCanvas/RateDialog",
+             "rateNoDialog": "@MessageCanvas/RateNoDialog", "loadingGame": "@Loading",
+             "content": garage_dialog_texts()},
+            {"type": "LevelPassed", "dialog": "@Dialogs/PassDialog", "loading": "@Loading",
+             "moneyWon": "@Dialogs/PassDialog/Money#Text", "doubleButton": "@Dialogs/PassDialog/DoubleMoney"},
+            {"type": "LevelFailed", "dialog": "@Dialogs/FailDialog", "loading": "@Loading"},
+            {"type": "Pause", "dialog": "@Dialogs/PauseDialog", "loading": "@Loading"},
+        ],
+    }
+
+
+def dialogs():
+    """The pass, fail and pause dialogs over the HUD."""
+    passed, failed, paused = "@Career#LevelPassed", "@Career#LevelFailed", "@Career#Pause"
+    return {
+        "name": "Dialogs",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5}],
+        "children": [
+            dialog("PassDialog", "LESSON PASSED!", [
+                {"name": "Money", "components": [
+                    {"type": "RectTransform", "anchoredPosition": [0, -40], "sizeDelta": [600, 90]},
+                    {"type": "Text", "text": "300", "fontSize": 64, "raycastTarget": False}]},
+                dialog_button("DoubleMoney", "DOUBLE IT", passed, "ClickDoubleMoneyLevel", -340),
+                dialog_button("Next", "NEXT", passed, "ClickNextLevel", 0),
+                dialog_button("Exit", "EXIT", passed, "ClickExit", 340),
+            ]),
+            dialog("FailDialog", "LESSON FAILED: TOO MANY MISTAKES", [
+                dialog_button("Restart", "RESTART", failed, "ClickRestart", -220),
+                dialog_button("Exit", "EXIT", failed, "ClickExit", 220),
+            ]),
+            dialog("PauseDialog", "PAUSED", [
+                dialog_button("Resume", "RESUME", paused, "ClickResume", -220),
+                dialog_button("Exit", "EXIT", paused, "ClickExit", 220),
+            ]),
+        ],
+    }
+
+
+def message_canvas():
+    """The message dialog the video service tells its outcomes in."""
+    return {
+        "name": "MessageCanvas", "active": False,
+        "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
+                       {"type": "Image", "color": "#00000099"}],
+        "children": [
+            dialog("Dialog", "", [dialog_button("OK", "OK", "@Career#Dialogs", "ClickOK", 0)]),
+            {"name": "RateDialog", "active": False},
+            {"name": "RateNoDialog", "active": False},
         ],
     }
 
@@ -204,7 +341,11 @@ def terrain(yaw, spacing, mirror):
                          "challenges": "@Challenges", "crates": "@Crates"}],
          "children": [layout(k, pieces, yaw, spacing, mirror) for k, pieces in enumerate(LESSONS)]},
         {"name": "Spawner", "components": [{"type": "VehicleSpawner"}]},
+        career(),
         hud(),
+        dialogs(),
+        message_canvas(),
+        loading_overlay("Loading", 20),
     ]}
 
 

@@ -1,0 +1,88 @@
+#include "game/driving/GameplayMode.h"
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WaitRealSeconds.h"
+#include "engine/platform/Analytics.h"
+#include "game/core/AdsManager.h"
+#include "game/core/Dialogs.h"
+#include "game/core/GamePlayData.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(GameplayMode, engine::Component)
+
+void GameplayMode::Describe(engine::ClassBuilder<GameplayMode>& c) {
+  c.Field("SceneController", &GameplayMode::sceneController)
+      .Method("ClickCity1", &GameplayMode::ClickCity1)
+      .Method("ClickCity2", &GameplayMode::ClickCity2)
+      .Method("ClickCity1Career", &GameplayMode::ClickCity1Career)
+      .Method("ClickCity2Career", &GameplayMode::ClickCity2Career)
+      .Method("OpenScene", &GameplayMode::OpenScene)
+      .Method("LoadGame", &GameplayMode::LoadGame);
+}
+
+void GameplayMode::OnEnable() { engine::Analytics::CustomEvent("showModeSelection"); }
+
+void GameplayMode::ClickCity1() {
+  GamePlayData::mode = 0;
+  GamePlayData::terrain = 0;
+  LoadGame();
+}
+
+void GameplayMode::ClickCity2() {
+  GamePlayData::mode = 0;
+  GamePlayData::terrain = 1;
+  LoadGame();
+}
+
+void GameplayMode::ClickCity1Career() {
+  GamePlayData::mode = 1;
+  GamePlayData::terrain = 0;
+  OpenScene(kLevelSelectPanel);
+}
+
+void GameplayMode::ClickCity2Career() {
+  GamePlayData::mode = 1;
+  GamePlayData::terrain = 1;
+  OpenScene(kLevelSelectPanel);
+}
+
+void GameplayMode::OpenScene(int scene) {
+  if (!sceneController) {
+    engine::Log::Error("GameplayMode: no panel switcher to open panel " + std::to_string(scene));
+    return;
+  }
+  sceneController->SwitchScene(scene);
+}
+
+std::string GameplayMode::TerrainScene(int terrain) {
+  if (terrain == 0) return "Terrain1";
+  if (terrain == 1) return "Terrain2";
+  return "";
+}
+
+void GameplayMode::LoadGame() {
+  // A second load would reload the city over the first one.
+  if (loadPending_) {
+    engine::Log::Info("GameplayMode: a city is loading already; the click is ignored");
+    return;
+  }
+  loadPending_ = true;
+  if (Dialogs::instance && Dialogs::instance->loadingGame) Dialogs::instance->loadingGame->SetActive(true);
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  StartRoutine(LoadAfterDelay(TerrainScene(GamePlayData::terrain)));
+}
+
+engine::Routine GameplayMode::LoadAfterDelay(std::string scene) {
+  co_await engine::WaitRealSeconds(kLoadDelay);
+  if (scene.empty()) {
+    engine::Log::Error("GameplayMode: no city " + std::to_string(GamePlayData::terrain) + "; nothing is loaded");
+    loadPending_ = false;
+    co_return;
+  }
+  engine::SceneManager::LoadScene(scene);
+}
+
+}  // namespace game

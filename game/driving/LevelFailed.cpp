@@ -1,0 +1,62 @@
+#include "game/driving/LevelFailed.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/WaitRealSeconds.h"
+#include "game/core/AdsManager.h"
+#include "game/core/EventManager.h"
+#include "game/driving/LevelPassed.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(LevelFailed, engine::Component)
+
+void LevelFailed::Describe(engine::ClassBuilder<LevelFailed>& c) {
+  c.Field("dialog", &LevelFailed::dialog)
+      .Field("loading", &LevelFailed::loading)
+      .Method("ClickLevelFailed", &LevelFailed::ClickLevelFailed)
+      .Method("ClickRestart", &LevelFailed::ClickRestart)
+      .Method("ClickExit", &LevelFailed::ClickExit);
+}
+
+void LevelFailed::OnEnable() { EventManager::StartListening("LevelFailed", {this, &LevelFailed::ClickLevelFailed}); }
+
+void LevelFailed::OnDisable() { EventManager::StopListening("LevelFailed", {this, &LevelFailed::ClickLevelFailed}); }
+
+void LevelFailed::OnStart() {
+  engine::Time::SetTimeScale(1.0f);
+  engine::AudioListener::pause = false;
+  if (dialog) dialog->SetActive(false);
+  if (loading) loading->SetActive(false);
+}
+
+void LevelFailed::ClickLevelFailed() {
+  if (dialog) dialog->SetActive(true);
+  engine::AudioListener::pause = true;
+  engine::Time::SetTimeScale(LevelPassed::kHeldTimeScale);
+}
+
+void LevelFailed::ClickRestart() { StartLoad(engine::SceneManager::activeSceneIndex()); }
+
+void LevelFailed::ClickExit() { StartLoad(engine::SceneManager::BuildIndexOf("Garage")); }
+
+void LevelFailed::StartLoad(int scene) {
+  if (loadPending_) {
+    engine::Log::Info("Fail dialog: a scene is loading already; the click is ignored");
+    return;
+  }
+  loadPending_ = true;
+  if (loading) loading->SetActive(true);
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  StartRoutine(LoadAfterDelay(scene));
+}
+
+engine::Routine LevelFailed::LoadAfterDelay(int scene) {
+  co_await engine::WaitRealSeconds(kLoadDelay);
+  engine::SceneManager::LoadScene(scene);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}
+
+namespace game {
+
+/// The fail dialog of a career lesson, shown on "LevelFailed" (the fourth mistake, a traffic
+/// collision); it holds the game (time scale 0.001, audio paused). Restart reloads the terrain
+/// with the same level, Exit returns to the garage, each 2 s of real time later behind the
+/// loading overlay. Once a load is on its way further clicks are ignored.
+class LevelFailed : public engine::Component {
+  TARMAC_COMPONENT(LevelFailed)
+ public:
+  engine::Ref<engine::SceneObject> dialog;
+  /// The loading overlay shown before a load.
+  engine::Ref<engine::SceneObject> loading;
+  /// Real seconds between a click and the scene load.
+  static constexpr float kLoadDelay = 2.0f;
+
+  static void Describe(engine::ClassBuilder<LevelFailed>& c);
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+  void ClickLevelFailed();
+  void ClickRestart();
+  void ClickExit();
+  bool loadPending() const { return loadPending_; }
+
+ private:
+  /// Loads the scene of build index `scene` after the delay.
+  engine::Routine LoadAfterDelay(int scene);
+  void StartLoad(int scene);
+  bool loadPending_ = false;
+};
+
+}  // namespace game

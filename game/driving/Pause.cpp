@@ -1,0 +1,76 @@
+#include "game/driving/Pause.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/WaitRealSeconds.h"
+#include "game/core/AdsManager.h"
+#include "game/driving/LevelPassed.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(Pause, engine::Component)
+
+void Pause::Describe(engine::ClassBuilder<Pause>& c) {
+  c.Field("dialog", &Pause::dialog)
+      .Field("loading", &Pause::loading)
+      .Method("ClickPause", &Pause::ClickPause)
+      .Method("ClickPauseTPC", &Pause::ClickPauseTPC)
+      .Method("ClickResume", &Pause::ClickResume)
+      .Method("ClickExit", &Pause::ClickExit);
+}
+
+void Pause::OnStart() {
+  engine::Time::SetTimeScale(1.0f);
+  engine::AudioListener::pause = false;
+  if (dialog) dialog->SetActive(false);
+  if (loading) loading->SetActive(false);
+}
+
+void Pause::ClickPause() {
+  if (loadPending_) return;
+  if (fromTPC && dialog && dialog->parent()) dialog->parent()->SetActive(true);
+  if (dialog) dialog->SetActive(true);
+  engine::AudioListener::pause = true;
+  engine::Time::SetTimeScale(LevelPassed::kHeldTimeScale);
+}
+
+void Pause::ClickPauseTPC() {
+  fromTPC = true;
+  ClickPause();
+}
+
+void Pause::ClickResume() {
+  // The game stays held while it waits for the garage.
+  if (loadPending_) {
+    engine::Log::Info("Pause: the garage is loading; the click is ignored");
+    return;
+  }
+  if (fromTPC) {
+    if (dialog && dialog->parent()) dialog->parent()->SetActive(false);
+    fromTPC = false;
+  }
+  if (dialog) dialog->SetActive(false);
+  engine::Time::SetTimeScale(1.0f);
+  engine::AudioListener::pause = false;
+}
+
+void Pause::ClickExit() {
+  if (loadPending_) {
+    engine::Log::Info("Pause: the garage is loading already; the click is ignored");
+    return;
+  }
+  loadPending_ = true;
+  if (loading) loading->SetActive(true);
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
+  StartRoutine(GarageAfterDelay());
+}
+
+engine::Routine Pause::GarageAfterDelay() {
+  co_await engine::WaitRealSeconds(kLoadDelay);
+  engine::SceneManager::LoadScene("Garage");
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}
+
+namespace game {
+
+/// The pause dialog of a driving scene: pause holds the game (time scale 0.001, audio paused),
+/// resume lets it go on (time scale 1, audio on). Opened from the walking character's controls
+/// it also shows the dialog's parent and hides it again on resume. Exit returns to the garage
+/// 2 s of real time later behind the loading overlay; once that load is on its way further
+/// clicks are ignored.
+class Pause : public engine::Component {
+  TARMAC_COMPONENT(Pause)
+ public:
+  engine::Ref<engine::SceneObject> dialog;
+  /// The loading overlay shown before the garage loads.
+  engine::Ref<engine::SceneObject> loading;
+  /// The pause was opened from the walking character's controls.
+  bool fromTPC = false;
+  /// Real seconds between the exit click and the scene load.
+  static constexpr float kLoadDelay = 2.0f;
+
+  static void Describe(engine::ClassBuilder<Pause>& c);
+  void OnStart() override;
+  void ClickPause();
+  void ClickPauseTPC();
+  void ClickResume();
+  void ClickExit();
+  bool loadPending() const { return loadPending_; }
+
+ private:
+  engine::Routine GarageAfterDelay();
+  bool loadPending_ = false;
+};
+
+}  // namespace game
