@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include "app/AutopilotLesson.h"
 #include "app/DriveCommands.h"
 #include "app/RunnerConsole.h"
+#include "app/RunnerText.h"
 #include "engine/content/Project.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -185,13 +188,38 @@ int Runner::Autoplay() {
   return kOk;
 }
 
+bool Runner::EditPref(const std::string& key, const std::string& text) {
+  using Type = engine::Preferences::Type;
+  std::int64_t whole = 0;
+  double number = 0;
+  const bool isWhole = RunnerText::ToInt(text, INT32_MIN, INT32_MAX, whole);
+  const bool isNumber = RunnerText::ToNumber(text, -3.4e38, 3.4e38, number);
+  const auto entries = store_->Entries();
+  auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
+  // A stored key keeps its type; a new one takes the narrowest type its text reads as.
+  const Type type = found != entries.end() ? found->type : isWhole ? Type::Int : isNumber ? Type::Float : Type::Text;
+  if ((type == Type::Int && !isWhole) || (type == Type::Float && !isNumber)) {
+    PrintError(key + " holds a" + std::string(type == Type::Int ? " whole number" : " number") + "; \"" + text +
+               "\" is not one, so it keeps its value");
+    return false;
+  }
+  if (type == Type::Int) store_->SetInt(key, static_cast<int>(whole));
+  else if (type == Type::Float) store_->SetFloat(key, static_cast<float>(number));
+  else store_->SetString(key, text);
+  return true;
+}
+
 int Runner::Prefs() {
+  int edited = kOk;
+  for (const auto& [key, value] : options_.settings)
+    if (!EditPref(key, value)) edited = kFailed;
+  if (!options_.settings.empty()) store_->Commit();
   const auto entries = store_->Entries();
   if (options_.keys.empty()) {
     for (const auto& e : entries) Print(e.key + "\t" + TypeName(e.type) + "\t" + e.value);
-    return kOk;
+    return edited;
   }
-  int code = kOk;
+  int code = edited;
   for (const std::string& key : options_.keys) {
     auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
     if (found == entries.end()) {

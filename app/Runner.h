@@ -56,6 +56,8 @@ class Runner {
   int Play();
   int Autoplay();
   int Prefs();
+  /// Stores `text` under `key` of the save for `prefs --set`; false (printed) when it does not fit the key's type.
+  bool EditPref(const std::string& key, const std::string& text);
   /// Creates the save folder and opens its store; false after printing why not.
   bool OpenSave();
   /// Starts the engine, loads the content and the build's first scene; false after printing why.

@@ -1,12 +1,23 @@
 #include "app/RunnerCommands.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "app/Runner.h"
 #include "app/RunnerScreen.h"
 #include "app/RunnerText.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/packages/ColorPicker.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiScreen.h"
+#include "game/garage/OwnedVehiclesController.h"
+#include "game/vehicles/TempCustomize.h"
+#include "game/vehicles/VehicleBuilder.h"
 
 namespace app {
 namespace {
@@ -45,11 +56,82 @@ std::string Quit(Runner& runner, const RunnerCommands::Args& args) {
   return "";
 }
 
+/// A number as short plain text ("0", "0.25", "13").
+std::string Plain(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+/// The garage vehicle in view: the one being customised, else the showroom's shown one.
+const game::VehicleBuilder* VehicleOnShow() {
+  const auto* temp = game::TempCustomize::instance.get();
+  if (temp && temp->vehicleParent && temp->vehicleParent->gameObject().activeInHierarchy() &&
+      temp->vehicleParent->childCount() > 0) {
+    const engine::SceneObject& car = temp->vehicleParent->GetChild(0)->gameObject();
+    if (car.activeInHierarchy()) return car.GetComponent<game::VehicleBuilder>();
+  }
+  const auto* showroom = game::OwnedVehiclesController::instance.get();
+  if (!showroom || !showroom->vehiclesParent || !showroom->gameObject().activeInHierarchy()) return nullptr;
+  if (showroom->active < 0 || showroom->active >= showroom->vehiclesParent->childCount()) return nullptr;
+  return showroom->vehiclesParent->GetChild(showroom->active)->gameObject().GetComponent<game::VehicleBuilder>();
+}
+
 std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
   if (!args.empty()) return "screen takes no arguments";
   const auto lines = RunnerScreen::Lines();
   if (lines.empty()) runner.Print("the screen shows nothing");
   for (const std::string& line : lines) runner.Print(line);
+  if (const game::VehicleBuilder* car = VehicleOnShow()) {
+    const std::string paint = car->GetCurrentBodyColor();
+    runner.Print("vehicle \"" + car->gameObject().name() + "\" slot " + std::to_string(car->index) + " paint " +
+                 (paint.empty() ? std::string("none") : paint));
+  }
+  const auto* temp = game::TempCustomize::instance.get();
+  if (temp && temp->modified && temp->gameObject().activeInHierarchy() && temp->textPriceMoney && temp->textPriceGold) {
+    // The bill as its pay buttons show it.
+    const std::string& money = temp->textPriceMoney->text;
+    runner.Print("bill " + (money == "FREE" ? money : money + " or " + temp->textPriceGold->text + " gold"));
+  }
+  return "";
+}
+
+/// Sets a control's value as a player would: a slider's number, a colour picker's "#RRGGBB", a
+/// dropdown's option number or a text field's text.
+std::string Set(Runner& runner, const RunnerCommands::Args& args) {
+  if (args.size() != 2) return "set needs a path or label and a value (quote a value with blanks)";
+  engine::SceneObject* target = engine::UiScreen::FindControl(args[0]);
+  if (!target && engine::SceneManager::activeScene()) target = engine::SceneManager::activeScene()->Find(args[0]);
+  if (!target || !target->activeInHierarchy())
+    return "nothing shown is called \"" + args[0] + "\" (screen lists what is shown)";
+  const std::string path = engine::UiScreen::PathOf(*target);
+  const std::string& value = args[1];
+  engine::UiDriver ui(runner.frameSeconds());
+  bool done = false;
+  if (auto* slider = target->GetComponent<engine::Slider>()) {
+    double number = 0;
+    if (!RunnerText::ToNumber(value, slider->minValue(), slider->maxValue(), number))
+      return "the slider " + path + " takes a number from " + Plain(slider->minValue()) + " to " + Plain(slider->maxValue());
+    done = ui.SetSlider(*slider, static_cast<float>(number));
+  } else if (auto* picker = target->GetComponent<engine::ColorPicker>()) {
+    engine::Color color;
+    if (!engine::detail::ReadColorText(value, color)) return "the colour picker " + path + " takes a colour as #RRGGBB";
+    picker->Pick(color);
+    done = true;
+  } else if (auto* dropdown = target->GetComponent<engine::Dropdown>()) {
+    std::int64_t option = 0;
+    const auto last = static_cast<std::int64_t>(dropdown->options.size()) - 1;
+    if (last < 0 || !RunnerText::ToInt(value, 0, last, option))
+      return "the dropdown " + path + " takes an option number from 0 to " + std::to_string(last);
+    done = ui.Choose(*dropdown, static_cast<int>(option));
+  } else if (auto* field = target->GetComponent<engine::InputField>()) {
+    done = ui.Type(*field, value);
+  } else {
+    return path + " is not a slider, colour picker, dropdown or text field";
+  }
+  runner.Step();
+  if (!done) return "the change of " + path + " did not reach it (something covers it, or it is hidden)";
+  runner.Print("set " + path + " to " + value);
   return "";
 }
 
@@ -88,6 +170,8 @@ RunnerCommands::RunnerCommands() {
   Add("screen", "screen          list the buttons, texts and sliders shown", Screen);
   Add("tap", "tap PATH|LABEL  tap a button by its path or its label", Tap);
   Add("hold", "hold PATH|LABEL FRAMES  press and hold a control for FRAMES frames, then let go", Hold);
+  Add("set", "set PATH|LABEL VALUE  set a slider, colour picker (#RRGGBB), dropdown (option number) or text field",
+      Set);
   Add("quit", "quit            stop playing", Quit);
   Add("help", "help            list the commands", [this](Runner& runner, const Args&) {
     for (const std::string& usage : Usages()) runner.Print(usage);

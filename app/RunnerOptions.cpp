@@ -179,12 +179,13 @@ const char* RunnerOptions::Usage() {
          "                           drive a career lesson (as Terrain1:0) with the autopilot;\n"
          "                           --reckless breaks the rules on purpose\n"
          "  prefs [KEY...]           print the save's stored values: key, type, value\n"
+         "  prefs --set KEY=VALUE    first store VALUE under KEY (repeatable; a stored key keeps its type)\n"
          "options:\n"
          "  --save DIR               save folder (default $XDG_DATA_HOME/tarmac or ~/.local/share/tarmac)\n"
          "  --content DIR            the game's content folder\n"
          "  --fps N                  frames per second of the fixed frame time (default 60)\n"
          "  --seed N                 seed of the random source (default 1)\n"
-         "  --set NAME=VALUE         override a setting (repeatable)\n"
+         "  --set NAME=VALUE         override a setting (repeatable); with prefs, edit the save\n"
          "  --verbose                print every log line\n"
          "  --help                   print this text\n";
 }

@@ -17,7 +17,8 @@ class RunnerOptions {
   /// Frames per second of the fixed frame time.
   int fps = 60;
   std::uint32_t seed = 1;
-  /// `--set NAME=VALUE` pairs in the order given; applied after the project's settings.
+  /// `--set NAME=VALUE` pairs in the order given; applied after the project's settings (with prefs:
+  /// written to the save instead).
   std::vector<std::pair<std::string, std::string>> settings;
   /// Print every log line, the event bus's too.
   bool verbose = false;
