@@ -26,24 +26,28 @@ void GameplayMode::Describe(engine::ClassBuilder<GameplayMode>& c) {
 void GameplayMode::OnEnable() { engine::Analytics::CustomEvent("showModeSelection"); }
 
 void GameplayMode::ClickCity1() {
+  if (Refused()) return;
   GamePlayData::mode = 0;
   GamePlayData::terrain = 0;
   LoadGame();
 }
 
 void GameplayMode::ClickCity2() {
+  if (Refused()) return;
   GamePlayData::mode = 0;
   GamePlayData::terrain = 1;
   LoadGame();
 }
 
 void GameplayMode::ClickCity1Career() {
+  if (Refused()) return;
   GamePlayData::mode = 1;
   GamePlayData::terrain = 0;
   OpenScene(kLevelSelectPanel);
 }
 
 void GameplayMode::ClickCity2Career() {
+  if (Refused()) return;
   GamePlayData::mode = 1;
   GamePlayData::terrain = 1;
   OpenScene(kLevelSelectPanel);
@@ -63,12 +67,15 @@ std::string GameplayMode::TerrainScene(int terrain) {
   return "";
 }
 
+bool GameplayMode::Refused() const {
+  // A second click would change the city under the load on its way, or load it twice.
+  if (!loadPending_) return false;
+  engine::Log::Info("GameplayMode: a city is loading already; the click is ignored");
+  return true;
+}
+
 void GameplayMode::LoadGame() {
-  // A second load would reload the city over the first one.
-  if (loadPending_) {
-    engine::Log::Info("GameplayMode: a city is loading already; the click is ignored");
-    return;
-  }
+  if (Refused()) return;
   loadPending_ = true;
   if (Dialogs::instance && Dialogs::instance->loadingGame) Dialogs::instance->loadingGame->SetActive(true);
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();

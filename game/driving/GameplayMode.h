@@ -44,6 +44,8 @@ class GameplayMode : public engine::Component {
 
  private:
   engine::Routine LoadAfterDelay(std::string scene);
+  /// Whether a load is on its way, so the click must be ignored (logged).
+  bool Refused() const;
   bool loadPending_ = false;
 };
 

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/content/Project.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/packages/RewardedVideoClient.h"
+#include "engine/platform/Analytics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/EventManager.h"
+#include "game/core/GamePlayData.h"
+#include "game/core/SaveSystem.h"
+#include "game/driving/GameplayMode.h"
+#include "game/driving/LevelPassed.h"
+#include "game/driving/LevelUIController.h"
+#include "game/driving/LoadingMessages.h"
+#include "game/driving/MessageDialog.h"
+#include "game/driving/Pause.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using game::GamePlayData;
+using game::SaveSystem;
+
+engine::SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
+bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
+std::string TextOf(const std::string& path) { return Find(path)->GetComponent<engine::Text>()->text; }
+
+/// The game's own content with one owned car; the career state put back afterwards.
+class CareerFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
+    engine::RewardedVideoClient::Reset();
+    engine::AudioListener::Reset();
+    engine::Analytics::Reset();
+    SaveSystem::OwnedVehicleSetIndex(0);
+    SaveSystem::OwnedVehicleSetName("Car1");
+    SaveSystem::SetOwnedVehiclesNumber();
+    GamePlayData::mode = 1;
+    GamePlayData::terrain = 0;
+    GamePlayData::level = 0;
+    GamePlayData::infractions = 0;
+  }
+  void TearDown() override {
+    engine::RewardedVideoClient::Reset();
+    engine::AudioListener::Reset();
+    engine::Time::SetTimeScale(1.0f);
+    GamePlayData::mode = 0;
+    GamePlayData::terrain = 0;
+    GamePlayData::level = 0;
+    GamePlayData::infractions = 0;
+  }
+
+  /// Starts a career lesson of the first city.
+  void StartLesson(int level) {
+    GamePlayData::level = level;
+    ASSERT_TRUE(t.engine().LoadSceneNow("Terrain1"));
+    t.Frames(2);
+  }
+  /// The game is held by a dialog: slowed to 0.001 with its sound paused.
+  static bool Held() { return engine::Time::timeScale() == 0.001f && engine::AudioListener::pause; }
+  static bool Running() { return engine::Time::timeScale() == 1.0f && !engine::AudioListener::pause; }
+  bool Click(const std::string& path) { return ui.Click(*Find(path)); }
+
+  tarmac::test::TestEngine t;
+  engine::UiDriver ui;
+};
+
+TEST_F(CareerFlow, ALessonStartsRunningWithItsDialogsHiddenAndAPauseButton) {
+  engine::Time::SetTimeScale(0.001f);
+  engine::AudioListener::pause = true;
+  StartLesson(0);
+  EXPECT_TRUE(Running());
+  for (const char* dialog : {"Dialogs/PassDialog", "Dialogs/FailDialog", "Dialogs/PauseDialog", "Loading", "MessageCanvas"})
+    EXPECT_FALSE(Shown(dialog)) << dialog;
+  EXPECT_TRUE(Shown("Canvas/PauseButton"));
+  // The overlay's picture and tip come from one index, drawn when it is first shown.
+  Find("Loading")->SetActive(true);
+  t.Frames(1);
+  auto* tips = Find("Loading")->GetComponent<game::LoadingMessages>();
+  ASSERT_NE(tips, nullptr);
+  ASSERT_TRUE(tips->m >= 0 && tips->m < 3);
+  EXPECT_EQ(TextOf("Loading/Message"), tips->messages[static_cast<std::size_t>(tips->m)]);
+  EXPECT_EQ(Find("Loading/Picture")->GetComponent<engine::Image>()->sprite, tips->images[static_cast<std::size_t>(tips->m)]);
+  // The wheel turns 15 degrees a drawn frame whatever the time scale.
+  engine::Time::SetTimeScale(0.001f);
+  const float before = Find("Loading/Wheel")->transform().localEulerAngles().z;
+  t.Frames(2);
+  EXPECT_NEAR(std::fmod(Find("Loading/Wheel")->transform().localEulerAngles().z - before + 360.0f, 360.0f), 30.0f, 0.01f);
+}
+
+// The parking test raises its event on every step the car stands in the box: the lesson pays once.
+TEST_F(CareerFlow, PassingPaysAndUnlocksOnceHoweverOftenTheParkingEventComes) {
+  StartLesson(4);
+  const int money = SaveSystem::GetCurrentMoney();
+  for (int k = 0; k < 3; ++k) {
+    game::EventManager::Trigger("SuccessfulParking");
+    t.Frames(1);
+  }
+  EXPECT_TRUE(Shown("Dialogs/PassDialog"));
+  EXPECT_TRUE(Held());
+  EXPECT_EQ(TextOf("Dialogs/PassDialog/Money"), "300");
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 300);
+  EXPECT_TRUE(SaveSystem::IsLevelUnlocked(5, 0));
+  EXPECT_FALSE(SaveSystem::IsLevelUnlocked(6, 0));
+  EXPECT_FALSE(SaveSystem::IsLevelUnlocked(5, 1)) << "only this city's next level";
+}
+
+struct VideoCase {
+  const char* name;
+  bool ready;
+  engine::ShowResult outcome;
+  const char* shown;
+  int paid;
+  bool buttonStays;
+  const char* dialog;
+};
+
+class DoublingVideo : public CareerFlow, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(DoublingVideo, DoublesOnlyAWatchedVideoAndThenDropsItsButton) {
+  const VideoCase& c = GetParam();
+  StartLesson(2);
+  engine::RewardedVideoClient::SetReady(c.ready);
+  engine::RewardedVideoClient::SetOutcome(c.outcome);
+  const int money = SaveSystem::GetCurrentMoney();
+  game::EventManager::Trigger("SuccessfulParking");
+  t.Frames(1);
+  engine::LogCapture log;
+  ASSERT_TRUE(Click("Dialogs/PassDialog/DoubleMoney"));
+  t.Seconds(1.0);
+  EXPECT_EQ(TextOf("Dialogs/PassDialog/Money"), c.shown);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + c.paid);
+  EXPECT_EQ(Shown("Dialogs/PassDialog/DoubleMoney"), c.buttonStays);
+  EXPECT_EQ(Shown("MessageCanvas"), c.dialog != nullptr);
+  if (c.dialog) {
+    EXPECT_EQ(TextOf("MessageCanvas/Dialog/Text"), c.dialog);
+  }
+  if (!c.buttonStays) return;
+  // A failed or skipped video may be tried again.
+  engine::RewardedVideoClient::SetReady(true);
+  engine::RewardedVideoClient::SetOutcome(engine::ShowResult::Finished);
+  if (c.dialog) {
+    ASSERT_TRUE(Click("MessageCanvas/Dialog/OK"));
+  }
+  ASSERT_TRUE(Click("Dialogs/PassDialog/DoubleMoney"));
+  t.Seconds(1.0);
+  EXPECT_EQ(TextOf("Dialogs/PassDialog/Money"), "600");
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 600);
+  EXPECT_FALSE(Shown("Dialogs/PassDialog/DoubleMoney"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, DoublingVideo,
+    ::testing::Values(VideoCase{"Finished", true, engine::ShowResult::Finished, "600", 600, false, nullptr},
+                      VideoCase{"Skipped", true, engine::ShowResult::Skipped, "300", 300, true, nullptr},
+                      VideoCase{"Failed", true, engine::ShowResult::Failed, "300", 300, true, nullptr},
+                      VideoCase{"NotReady", false, engine::ShowResult::Finished, "300", 300, true,
+                                "No video is ready right now. Try again in a moment."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The wait is real time: at the held time scale the load still comes 2 s after the click, and
+// clicks during the wait start nothing more.
+TEST_F(CareerFlow, NextReloadsTheTerrainWithTheNextLevelTwoRealSecondsLaterAndIgnoresMoreClicks) {
+  StartLesson(4);
+  const int index = engine::SceneManager::activeSceneIndex();
+  game::EventManager::Trigger("SuccessfulParking");
+  t.Frames(1);
+  const engine::Scene* before = engine::SceneManager::activeScene();
+  ASSERT_TRUE(Click("Dialogs/PassDialog/Next"));
+  ASSERT_TRUE(Click("Dialogs/PassDialog/Next"));
+  ASSERT_TRUE(Click("Dialogs/PassDialog/Exit"));
+  EXPECT_FALSE(Shown("Loading")) << "the pass dialog stays instead";
+  t.Seconds(1.9);
+  EXPECT_EQ(engine::SceneManager::activeScene(), before);
+  t.Seconds(0.2);
+  t.Frames(2);
+  EXPECT_NE(engine::SceneManager::activeScene(), before);
+  EXPECT_EQ(engine::SceneManager::activeSceneIndex(), index);
+  EXPECT_EQ(GamePlayData::level, 5);
+  EXPECT_TRUE(Running());
+  EXPECT_FALSE(Shown("Dialogs/PassDialog"));
+  EXPECT_TRUE(Shown("Levels/Level5"));
+}
+
+TEST_F(CareerFlow, NextAfterTheLastLevelReturnsToTheGarageAfterFourSeconds) {
+  StartLesson(19);
+  game::EventManager::Trigger("SuccessfulParking");
+  t.Frames(1);
+  EXPECT_TRUE(SaveSystem::IsLevelUnlocked(20, 0));
+  ASSERT_TRUE(Click("Dialogs/PassDialog/Next"));
+  t.Seconds(2.1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Terrain1");
+  EXPECT_TRUE(Shown("Loading"));
+  EXPECT_EQ(GamePlayData::level, 19);
+  t.Seconds(2.1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
+}
+
+TEST_F(CareerFlow, TheFourthMistakeFailsTheLessonAndRestartPlaysTheSameLevelAgain) {
+  StartLesson(3);
+  ASSERT_TRUE(game::MessageDialog::instance);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_FALSE(Shown("Dialogs/FailDialog")) << k;
+    GamePlayData::infractions = k;
+    game::MessageDialog::instance->AddMessage("MISTAKE", -1);
+    t.Frames(1);
+  }
+  EXPECT_TRUE(Shown("Dialogs/FailDialog"));
+  EXPECT_TRUE(Held());
+  const engine::Scene* before = engine::SceneManager::activeScene();
+  ASSERT_TRUE(Click("Dialogs/FailDialog/Restart"));
+  EXPECT_TRUE(Shown("Loading"));
+  t.Seconds(2.1);
+  t.Frames(2);
+  EXPECT_NE(engine::SceneManager::activeScene(), before);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Terrain1");
+  EXPECT_EQ(GamePlayData::level, 3);
+  EXPECT_EQ(GamePlayData::infractions, 0);
+  EXPECT_TRUE(Running());
+}
+
+TEST_F(CareerFlow, AFailRaisedOverThePassDialogShowsBothAndExitGoesToTheGarage) {
+  StartLesson(1);
+  game::EventManager::Trigger("SuccessfulParking");
+  game::EventManager::Trigger("LevelFailed");
+  t.Frames(1);
+  EXPECT_TRUE(Shown("Dialogs/PassDialog"));
+  EXPECT_TRUE(Shown("Dialogs/FailDialog"));
+  EXPECT_TRUE(Held());
+  ASSERT_TRUE(Click("Dialogs/FailDialog/Exit"));
+  t.Seconds(2.1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
+}
+
+TEST_F(CareerFlow, PauseHoldsTheGameAndResumeLetsItGoOn) {
+  StartLesson(0);
+  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  EXPECT_TRUE(Shown("Dialogs/PauseDialog"));
+  EXPECT_TRUE(Held());
+  ASSERT_TRUE(Click("Dialogs/PauseDialog/Resume"));
+  EXPECT_FALSE(Shown("Dialogs/PauseDialog"));
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(Shown("Dialogs")) << "a pause from the driving controls leaves the dialog's parent as it was";
+
+  // From the walking character's controls the dialog's parent is shown and hidden with it.
+  auto* pause = Find("Career")->GetComponent<game::Pause>();
+  Find("Dialogs")->SetActive(false);
+  pause->ClickPauseTPC();
+  EXPECT_TRUE(Shown("Dialogs/PauseDialog"));
+  ASSERT_TRUE(Click("Dialogs/PauseDialog/Resume"));
+  EXPECT_FALSE(Find("Dialogs")->activeSelf());
+  EXPECT_FALSE(pause->fromTPC);
+  EXPECT_TRUE(Running());
+}
+
+TEST_F(CareerFlow, ExitFromPauseShowsTheLoadingOverlayAndKeepsTheGameHeldUntilTheGarage) {
+  StartLesson(0);
+  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  ASSERT_TRUE(Click("Dialogs/PauseDialog/Exit"));
+  EXPECT_TRUE(Shown("Loading"));
+  Find("Career")->GetComponent<game::Pause>()->ClickResume();
+  EXPECT_TRUE(Held()) << "resume is ignored once the garage is on its way";
+  t.Seconds(2.1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
+}
+
+/// The garage from the play button's mode panel on.
+class CareerGarage : public CareerFlow {
+ protected:
+  void OpenModePanel() {
+    ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
+    t.Frames(2);
+    ASSERT_TRUE(Click("Canvas/Panels/MainMenu/Play"));
+    t.Seconds(1.5);
+    ASSERT_TRUE(Shown("Canvas/Panels/ModeSelection"));
+  }
+  std::string Label(const std::string& page, int k) {
+    return TextOf("Canvas/Panels/LevelSelect/" + page + "/Level" + std::to_string(k) + "/Label");
+  }
+  engine::Color Colour(const std::string& page, int k) {
+    return Find("Canvas/Panels/LevelSelect/" + page + "/Level" + std::to_string(k))->GetComponent<engine::Image>()->color;
+  }
+};
+
+TEST_F(CareerGarage, CareerInTheSecondCityShowsNumberedPagesAndPlaysAnUnlockedLevel) {
+  for (int level = 1; level <= 6; ++level) SaveSystem::SetLevelUnlocked(level, 1);
+  SaveSystem::SetLevelUnlocked(7, 0);
+  OpenModePanel();
+  ASSERT_EQ(engine::Analytics::events().back().name, "showModeSelection");
+  ASSERT_TRUE(Click("Canvas/Panels/ModeSelection/City2Career"));
+  t.Seconds(1.5);
+  ASSERT_TRUE(Shown("Canvas/Panels/LevelSelect"));
+  EXPECT_EQ(GamePlayData::mode, 1);
+  EXPECT_EQ(GamePlayData::terrain, 1);
+  auto* page1 = Find("Canvas/Panels/LevelSelect/Page1")->GetComponent<game::LevelUIController>();
+  ASSERT_NE(page1, nullptr);
+  EXPECT_EQ(page1->levelStart, 5);
+  EXPECT_EQ(page1->levelButtons.size(), 5u);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(Label("Page1", k), std::to_string(5 + k));
+    EXPECT_EQ(Colour("Page1", k) == page1->unlockedColor, k <= 2) << "button " << 5 + k;
+  }
+  EXPECT_EQ(Label("Page0", 1), "1");
+  EXPECT_EQ(Colour("Page0", 1), page1->unlockedColor) << "level 0 is always unlocked";
+  EXPECT_EQ(Label("Page3", 5), "20");
+
+  // A locked level does nothing; an unlocked one loads the city 2 s of real time later.
+  ASSERT_TRUE(Click("Canvas/Panels/LevelSelect/Page1/Level3"));
+  t.Seconds(2.5);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
+  EXPECT_FALSE(Shown("LoadingGame"));
+  engine::Time::SetTimeScale(0.001f);
+  ASSERT_TRUE(Click("Canvas/Panels/LevelSelect/Page1/Level2"));
+  EXPECT_TRUE(Shown("LoadingGame"));
+  EXPECT_EQ(GamePlayData::level, 6);
+  t.Seconds(1.9);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
+  t.Seconds(0.2);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Terrain2");
+  t.Frames(1);
+  EXPECT_TRUE(Shown("Levels/Level6"));
+  EXPECT_TRUE(Running());
+}
+
+TEST_F(CareerGarage, FreeDriveLoadsItsCityOnceHoweverOftenItIsClicked) {
+  OpenModePanel();
+  auto* mode = Find("Canvas/Panels/ModeSelection")->GetComponent<game::GameplayMode>();
+  engine::LogCapture log;
+  mode->ClickCity2();
+  mode->ClickCity1();
+  EXPECT_TRUE(log.Contains("a city is loading already"));
+  EXPECT_EQ(GamePlayData::mode, 0);
+  EXPECT_EQ(GamePlayData::terrain, 1);
+  t.Seconds(2.1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Terrain2");
+  t.Frames(1);
+  EXPECT_FALSE(Shown("Levels"));
+}
+
+}  // namespace
