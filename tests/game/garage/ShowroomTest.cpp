@@ -280,3 +280,20 @@ TEST_F(ShowroomTest, TheSingleVehiclePanelSpawnsTheSelectedSlotPinnedAndDestroys
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShowroomTest, ARefreshWithoutACameraTargetMeasuresFromTheFirstVehicle) {
+  Own(3);
+  OwnedVehiclesController& c = Showroom(2);
+  Arrive(c);
+  orbit->target = nullptr;
+  c.active = 2;
+  const float before = camera->transform().position().x;
+  c.RefreshView();
+  EXPECT_EQ(orbit->target.get(), &row->GetChild(2)->transform());
+  for (int i = 0; i < 600 && glide->canLerp; ++i) t.Frames(1);
+  EXPECT_NEAR(camera->transform().position().x - before, 20.0f, 0.05f);
+}
+
+}  // namespace

@@ -2,13 +2,20 @@
 
 #include <string>
 
+#include "engine/content/Project.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/core/LogCapture.h"
+#include "engine/platform/Settings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
 #include "game/core/SaveSystem.h"
 #include "game/garage/CustomizeController.h"
+#include "game/vehicles/DefaultData.h"
+#include "game/vehicles/Price.h"
 #include "game/vehicles/TempCustomize.h"
+#include "game/vehicles/VehicleBuilder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -210,6 +217,137 @@ TEST_F(TempCustomizeTest, PayingInGoldTakesAHundredthOfTheBill) {
   temp->ApplyModsGold();
   EXPECT_EQ(SaveSystem::GetCurrentGold(), 81);
   EXPECT_FALSE(temp->modified);
+}
+
+}  // namespace
+
+namespace {
+
+/// The working copy over a shipped truck in slot 0, with its rim variants and body-part groups.
+class TempCustomizeVehicleTest : public TempCustomizeTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
+    engine::SceneObject& parent = t.engine().CreateObject("Vehicles");
+    std::string error;
+    car = engine::Instantiate(engine::Resources::Load<engine::Template>("PlayerVehicles/Car1", &error), &parent);
+    ASSERT_NE(car, nullptr) << error;
+    car->SetName(car->name() + "_savedindex-0");
+    temp->vehicleParent = &parent.transform();
+    t.Frames(1);
+    builder = car->GetComponent<game::VehicleBuilder>();
+    ASSERT_NE(builder, nullptr);
+    ASSERT_GE(builder->frontRimsL.size(), 3u);
+    ASSERT_FALSE(builder->bodyMods.empty());
+    Open(0);
+    ASSERT_EQ(temp->bodyMods.size(), builder->bodyMods.size());
+  }
+  void TearDown() override {
+    engine::Project::Reset();
+    engine::Settings::Reset();
+  }
+  int RimPrice(int n) const { return builder->frontRimsL[static_cast<std::size_t>(n)]->GetComponent<game::Price>()->price; }
+  int Group(const std::string& name) const {
+    for (std::size_t i = 0; i < builder->bodyMods.size(); ++i)
+      if (builder->bodyMods[i]->name() == name) return static_cast<int>(i);
+    ADD_FAILURE() << "no group " << name;
+    return 0;
+  }
+  void Pay() {
+    SaveSystem::AddMoney(1000000, true);
+    temp->ApplyModsMoney();
+    ASSERT_FALSE(temp->modified);
+    Open(0);
+  }
+
+  engine::SceneObject* car = nullptr;
+  game::VehicleBuilder* builder = nullptr;
+};
+
+TEST_F(TempCustomizeVehicleTest, ARimIsBilledUntilOwnedAndGoingBackToTheSavedOneAddsNothing) {
+  EXPECT_EQ(temp->totalPrice, 0);
+  const int saved = temp->frontRims;
+  const int other = saved == 1 ? 2 : 1;
+  const int third = saved == 2 || other == 2 ? 0 : 2;
+  temp->frontRims = other;
+  temp->RefreshEverything();
+  EXPECT_EQ(temp->totalPrice, RimPrice(other) + 750);
+  temp->frontRims = saved;
+  temp->RefreshEverything();
+  EXPECT_EQ(temp->totalPrice, 0);
+
+  temp->frontRims = other;
+  temp->RefreshEverything();
+  Pay();
+  temp->frontRims = third;
+  temp->RefreshEverything();
+  const int thirdBill = SaveSystem::IsOwned(0, "FrontRims", third) ? 0 : RimPrice(third) + 750;
+  EXPECT_EQ(temp->totalPrice, thirdBill);
+  Pay();
+  temp->frontRims = other;  // bought before: not billed again
+  temp->RefreshEverything();
+  EXPECT_EQ(temp->totalPrice, 0);
+}
+
+TEST_F(TempCustomizeVehicleTest, BodyPartVariantsAreBilledByTheirTagUntilOwnedAndTheirColoursByTheList) {
+  const int boards = Group("Running_Boards");
+  const auto at = static_cast<std::size_t>(boards);
+  const int steps = builder->bodyMods[at]->GetChild(1)->GetComponent<game::Price>()->price;
+  ASSERT_GT(steps, 0);
+  temp->bodyMods[at] = 1;
+  temp->RefreshEverything();
+  EXPECT_EQ(temp->totalPrice, steps);
+  temp->bodyModColors[at] = "#00FF00";
+  temp->RefreshEverything();
+  EXPECT_EQ(temp->totalPrice, steps + 2000);
+
+  Pay();
+  EXPECT_EQ(temp->bodyMods[at], 1);
+  EXPECT_EQ(temp->bodyModColors[at], "#00FF00");
+  EXPECT_EQ(temp->totalPrice, 0);
+  temp->bodyModColors[at] = "#0000FF";
+  temp->RefreshEverything();
+  EXPECT_EQ(temp->totalPrice, 2000);
+}
+
+TEST_F(TempCustomizeVehicleTest, BackToStockIsFreeEvenWhenItDiffersAndTheNextChangeBillsAgain) {
+  temp->bodyColor = "#123456";
+  temp->wrap = 4;
+  temp->RefreshEverything();
+  Pay();
+  ASSERT_EQ(SaveSystem::OwnedVehicleGetBodyColor(0), "#123456");
+
+  temp->ResetOEM();
+  EXPECT_EQ(temp->totalPrice, 0);
+  EXPECT_EQ(moneyText->text, "FREE");
+  const auto* defaults = car->GetComponent<game::DefaultData>();
+  EXPECT_EQ(temp->bodyColor, defaults->defaultBodyColor);
+  EXPECT_EQ(temp->smokeColor, "#FFFFFF33");
+  EXPECT_EQ(builder->GetCurrentBodyColor(), defaults->defaultBodyColor);
+  const int bumpers = Group("Front_Bumpers");
+  EXPECT_EQ(temp->bodyModColors[static_cast<std::size_t>(bumpers)], defaults->defaultBodyColor);
+
+  temp->windowTint = 0.5f;
+  temp->RefreshEverything();
+  EXPECT_GT(temp->totalPrice, 0);  // billed against the saved slot again
+  temp->ResetOEM();
+  const int before = SaveSystem::GetCurrentMoney();
+  temp->ApplyModsMoney();
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), before);
+  EXPECT_EQ(SaveSystem::OwnedVehicleGetBodyColor(0), defaults->defaultBodyColor);
+  EXPECT_EQ(SaveSystem::OwnedVehicleGetCustomization(0, "Wrap"), defaults->wrap);
+}
+
+TEST_F(TempCustomizeVehicleTest, ARandomLookNeverDrawsStockRimsOrTyresAndPaintsBumpersLikeTheBody) {
+  for (int i = 0; i < 20; ++i) {
+    temp->RandomSetup();
+    EXPECT_GE(temp->frontRims, 1);
+    EXPECT_GE(temp->rearRims, 1);
+    EXPECT_EQ(temp->bodyColorMetallic, 1);
+    EXPECT_EQ(temp->bodyModColors[static_cast<std::size_t>(Group("Front_Bumpers"))], temp->bodyColor);
+    EXPECT_EQ(temp->bodyMods[static_cast<std::size_t>(Group("Lights"))], 0);
+    EXPECT_EQ(temp->bodyColor.size(), 7u);
+  }
 }
 
 }  // namespace
