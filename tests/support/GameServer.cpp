@@ -8,7 +8,18 @@ GameServer::GameServer() {
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
   server_.server().Get("/ios/app.php", handler);
   server_.server().Get("/ios/multiplayer_tq.php", handler);
-  server_.server().Post("/ios/multiplayer_tq.php", handler);
+  // A plain handler gets no URL-encoded form over 8 KiB (the library answers 413 first), and a
+  // race record is larger: read the body here and parse the form's fields into the request.
+  server_.server().Post("/ios/multiplayer_tq.php", [this](const httplib::Request& req, httplib::Response& res,
+                                                          const httplib::ContentReader& content) {
+    httplib::Request form = req;
+    content([&form](const char* data, std::size_t size) {
+      form.body.append(data, size);
+      return true;
+    });
+    httplib::detail::parse_query_text(form.body, form.params);
+    Handle(form, res);
+  });
   server_.Start();
 }
 
