@@ -37,7 +37,7 @@ TEST(GarageCustomizeE2E, APaidCustomisationIsWhatTheShowroomShowsAfterARestart) 
                                   "tap CUSTOMIZE\n"
                                   "wait 1.5\n"
                                   "screen\n"
-                                  "set Canvas/Panels/Customize/Screen/PaintBar/BodyPicker #FF0000\n"
+                                  "set Canvas/Panels/Customize/Screen/SidePanels/BodyPaint/BodyPicker #FF0000\n"
                                   "tap \"SET METALLIC COLOR\"\n"
                                   "tap TINT\n"
                                   "frames 1\n"

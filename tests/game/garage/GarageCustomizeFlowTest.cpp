@@ -83,7 +83,7 @@ TEST_F(GarageCustomizeFlowTest, ACustomisationPaidInMoneyIsWhatTheVehicleShowsAf
   EXPECT_TRUE(Must("Canvas/Panels/Customize/Screen/PaintBar").activeSelf());
   EXPECT_EQ(Must("Canvas/Panels/Customize/Screen/PayMoney/Label").GetComponent<engine::Text>()->text, "FREE");
 
-  Must("Canvas/Panels/Customize/Screen/PaintBar/BodyPicker").GetComponent<engine::ColorPicker>()->Pick(engine::Color::red());
+  Must("Canvas/Panels/Customize/Screen/SidePanels/BodyPaint/BodyPicker").GetComponent<engine::ColorPicker>()->Pick(engine::Color::red());
   Tap("Canvas/Panels/Customize/Screen/PaintBar/Metallic");
   Tap("Canvas/Panels/Customize/Screen/Sidebar/Tint");
   t.Frames(1);
@@ -117,11 +117,31 @@ TEST_F(GarageCustomizeFlowTest, ACustomisationPaidInMoneyIsWhatTheVehicleShowsAf
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 100000 - bill);
 }
 
+TEST_F(GarageCustomizeFlowTest, EachMenuShowsItsOwnSidePanelAndTracksRefuseRimsWithTheirDialog) {
+  Tap("Canvas/Panels/MainMenu/Customize");
+  t.Seconds(1.5);
+  const std::string side = "Canvas/Panels/Customize/Screen/SidePanels/";
+  EXPECT_TRUE(Must(side + "BodyPaint").activeSelf());
+  EXPECT_FALSE(Must(side + "Smoke").activeSelf());
+  Tap("Canvas/Panels/Customize/Screen/Sidebar/Smoke");
+  EXPECT_TRUE(Must(side + "Smoke").activeSelf());
+  EXPECT_FALSE(Must(side + "BodyPaint").activeSelf());
+  Must(side + "Smoke/SmokePicker").GetComponent<engine::ColorPicker>()->Pick(engine::Color::blue());
+  EXPECT_EQ(game::TempCustomize::instance->smokeColor, "#0000FF33");
+
+  Must("GarageSet/CustomizeVehicles").GetChild(0)->GetComponent<game::VehicleBuilder>()->tracksEnabled = true;
+  Tap("Canvas/Panels/Customize/Screen/Sidebar/Rims");
+  EXPECT_TRUE(Must("DialogCanvas/Dialog").activeInHierarchy());
+  EXPECT_EQ(Must("DialogCanvas/Dialog/Text").GetComponent<engine::Text>()->text,
+            "Tracks are fitted, so rims and tyres are off limits. Take the tracks off first.");
+  EXPECT_TRUE(Must(side + "Smoke").activeSelf());
+}
+
 TEST_F(GarageCustomizeFlowTest, LeavingWithExitDropsTheWorkingCopyAndTheVehicleShowsItsSavedLook) {
   const std::string saved = SaveSystem::OwnedVehicleGetBodyColor(0);
   Tap("Canvas/Panels/MainMenu/Customize");
   t.Seconds(1.5);
-  Must("Canvas/Panels/Customize/Screen/PaintBar/BodyPicker").GetComponent<engine::ColorPicker>()->Pick(engine::Color::blue());
+  Must("Canvas/Panels/Customize/Screen/SidePanels/BodyPaint/BodyPicker").GetComponent<engine::ColorPicker>()->Pick(engine::Color::blue());
   Tap("Canvas/Panels/Customize/Back");
   ASSERT_TRUE(Must("DialogCanvas/CustomizeDialog").activeInHierarchy());
   Tap("DialogCanvas/CustomizeDialog/Exit");
