@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/content/Project.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/packages/AnalyticsClient.h"
@@ -15,6 +17,7 @@
 #include "game/core/Data.h"
 #include "game/core/SaveSystem.h"
 #include "game/garage/OwnedVehiclesController.h"
+#include "game/garage/PivotViewRig.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -72,6 +75,22 @@ TEST_F(GarageCustomizeFlowTest, TheMainMenuShowsTheOwnedRowWithBrowseButtons) {
   Tap("Canvas/Panels/MainMenu/Showroom/Next");
   EXPECT_EQ(game::Data::selectedVehicle, 1);
   EXPECT_TRUE(Must("Canvas/Panels/MainMenu/Showroom/Previous").activeSelf());
+}
+
+TEST_F(GarageCustomizeFlowTest, OnlyADragThatBeginsOnTheTouchAreaTurnsTheCamera) {
+  SceneObject& camera = Must("GarageSet/GarageCamera");
+  t.Frames(5);
+  const float yaw = camera.transform().eulerAngles().y;
+  // Released far off the button, so it is no click either.
+  ASSERT_TRUE(ui.Drag(Must("Canvas/Panels/MainMenu/Play"), {0, 0}, {0, 600}, 10));
+  ASSERT_TRUE(Must("Canvas/Panels/MainMenu").activeSelf());
+  t.Frames(30);
+  EXPECT_NEAR(camera.transform().eulerAngles().y, yaw, 0.01f);
+  engine::LogCapture log;
+  ASSERT_TRUE(ui.Drag(Must("Canvas/TouchArea"), {0, 100}, {200, 100}, 10)) << (log.lines().empty() ? std::string() : log.lines().back().text);
+  EXPECT_FALSE(game::PivotViewRig::canDrag);  // the drag has ended
+  t.Frames(30);
+  EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(yaw, camera.transform().eulerAngles().y)), 5.0f);
 }
 
 TEST_F(GarageCustomizeFlowTest, ACustomisationPaidInMoneyIsWhatTheVehicleShowsAfterARestart) {
