@@ -12,8 +12,15 @@
 namespace app {
 namespace {
 
-/// Runs frames until `scene` is the active one or the seconds are up.
-bool RunUntilScene(Runner& runner, const std::string& scene, double seconds) {
+std::string Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", s);
+  return text;
+}
+
+}  // namespace
+
+bool AutopilotLesson::RunUntilScene(Runner& runner, const std::string& scene, double seconds) {
   const double end = engine::Time::unscaledTimeAsDouble() + seconds;
   while (engine::SceneManager::activeSceneName() != scene && !engine::SceneManager::loadPending() &&
          engine::Time::unscaledTimeAsDouble() < end && !runner.quitRequested())
@@ -23,14 +30,6 @@ bool RunUntilScene(Runner& runner, const std::string& scene, double seconds) {
     runner.RunFrames(1);
   return engine::SceneManager::activeSceneName() == scene;
 }
-
-std::string Seconds(double s) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", s);
-  return text;
-}
-
-}  // namespace
 
 bool AutopilotLesson::Enter(Runner& runner) {
   const RunnerOptions& options = runner.options();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace app {
 
@@ -14,6 +15,9 @@ class AutopilotLesson {
   /// Seconds of frames allowed for reaching the garage and then the lesson's scene.
   static constexpr double kSceneWaitSeconds = 30.0;
 
+  /// Runs frames until `scene` is the active one (a pending load of it finished) or the
+  /// seconds are up; whether it is.
+  static bool RunUntilScene(Runner& runner, const std::string& scene, double seconds);
   /// Goes from the first scene to the garage and on into the lesson the options name; false
   /// after printing why not.
   static bool Enter(Runner& runner);

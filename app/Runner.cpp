@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AutopilotCareer.h"
 #include "app/AutopilotLesson.h"
 #include "app/DriveCommands.h"
 #include "app/RunnerConsole.h"
@@ -182,6 +183,7 @@ int Runner::Play() {
 int Runner::Autoplay() {
   if (!Boot()) return kFailed;
   if (!options_.lesson.empty()) return AutopilotLesson::Run(*this);
+  if (!options_.career.empty()) return AutopilotCareer::Run(*this);
   RunSeconds(options_.seconds);
   Print("autoplay: " + Number(engine::Time::unscaledTimeAsDouble()) + " s of frames");
   PrintState();

@@ -27,6 +27,7 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
   bool saveGiven = false;
   bool scriptGiven = false;
   bool secondsGiven = false;
+  bool levelsGiven = false;
   std::vector<std::string> positional;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -90,6 +91,17 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
       secondsGiven = true;
     } else if (arg == "--lesson") {
       if (!value(parsed.lesson)) return false;
+    } else if (arg == "--career") {
+      if (!value(parsed.career)) return false;
+    } else if (arg == "--levels") {
+      std::int64_t levels = 0;
+      if (!value(text)) return false;
+      if (!RunnerText::ToInt(text, 1, kMaxLessonLevel + 1, levels)) {
+        error = "--levels needs a whole number from 1 to " + std::to_string(kMaxLessonLevel + 1) + ", not \"" + text + "\"";
+        return false;
+      }
+      parsed.careerLevels = static_cast<int>(levels);
+      levelsGiven = true;
     } else if (arg == "--reckless") {
       parsed.reckless = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -149,6 +161,18 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     parsed.lessonLevel = static_cast<int>(level);
     if (!secondsGiven) parsed.seconds = kLessonSeconds;
   }
+  if ((!parsed.career.empty() || levelsGiven) && parsed.command != "autoplay") {
+    error = parsed.career.empty() ? "--levels belongs to autoplay" : "--career belongs to autoplay";
+    return false;
+  }
+  if (!parsed.career.empty() && !parsed.lesson.empty()) {
+    error = "--career and --lesson cannot be used together";
+    return false;
+  }
+  // The main road: a bare autoplay plays the first city's career from the garage.
+  if (parsed.command == "autoplay" && parsed.lesson.empty() && parsed.career.empty() && (levelsGiven || !secondsGiven))
+    parsed.career = "Terrain1";
+  if (!parsed.career.empty() && !secondsGiven) parsed.seconds = kLessonSeconds;
   if (!saveGiven) {
     parsed.saveDir = DefaultSaveDir();
     if (parsed.saveDir.empty()) {
@@ -174,7 +198,11 @@ const char* RunnerOptions::Usage() {
          "  play [--script FILE] [--lesson TERRAIN:LEVEL]\n"
          "                           play from the build's first scene (or in a career lesson),\n"
          "                           reading commands from FILE or standard input (\"help\" lists them)\n"
-         "  autoplay [--seconds S]   run S seconds of frames from the first scene (default 15)\n"
+         "  autoplay [--career TERRAIN] [--levels N]\n"
+         "                           the main road: from the garage's buttons into the city's career\n"
+         "                           (default Terrain1), its levels from 1 driven by the autopilot and\n"
+         "                           passed one after the other (default 2), then back to the garage\n"
+         "  autoplay --seconds S     run S seconds of frames from the first scene\n"
          "  autoplay --lesson TERRAIN:LEVEL [--reckless]\n"
          "                           drive a career lesson (as Terrain1:0) with the autopilot;\n"
          "                           --reckless breaks the rules on purpose\n"

@@ -37,6 +37,11 @@ class RunnerOptions {
   int lessonLevel = 0;
   /// autoplay --lesson: drive against every rule on purpose.
   bool reckless = false;
+  /// autoplay: the city whose career the autopilot plays from the garage's buttons, level 1
+  /// first (the default run: "Terrain1"); empty with --lesson or --seconds alone.
+  std::string career;
+  /// autoplay --career: how many levels it plays in a row.
+  int careerLevels = 2;
   /// prefs: the keys asked for; empty = all of them.
   std::vector<std::string> keys;
 

@@ -341,6 +341,7 @@ def terrain(yaw, spacing, mirror):
                          "challenges": "@Challenges", "crates": "@Crates"}],
          "children": [layout(k, pieces, yaw, spacing, mirror) for k, pieces in enumerate(LESSONS)]},
         {"name": "Spawner", "components": [{"type": "VehicleSpawner"}]},
+        {"template": "Catalogue/WrapRegistry"},
         career(),
         hud(),
         dialogs(),

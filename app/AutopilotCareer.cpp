@@ -1,0 +1,179 @@
+#include "app/AutopilotCareer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/Autopilot.h"
+#include "app/AutopilotLesson.h"
+#include "app/Runner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "game/core/GamePlayData.h"
+#include "game/core/SceneController.h"
+#include "game/core/SaveSystem.h"
+
+namespace app {
+namespace {
+
+engine::SceneObject* Find(const std::string& path) {
+  engine::Scene* scene = engine::SceneManager::activeScene();
+  return scene ? scene->Find(path) : nullptr;
+}
+
+bool Shown(const std::string& path) {
+  engine::SceneObject* object = Find(path);
+  return object && object->activeInHierarchy();
+}
+
+/// The first text under an object, as a player reads it.
+std::string TextUnder(const std::string& path) {
+  engine::SceneObject* object = Find(path);
+  auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+  return text ? text->text : std::string();
+}
+
+std::string Money() { return std::to_string(game::SaveSystem::GetCurrentMoney()); }
+
+std::string Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", s);
+  return text;
+}
+
+/// Runs frames until the object at `path` is shown or the seconds are up.
+bool RunUntilShown(Runner& runner, const std::string& path, double seconds) {
+  const double end = engine::Time::unscaledTimeAsDouble() + seconds;
+  while (!Shown(path) && engine::Time::unscaledTimeAsDouble() < end && !runner.quitRequested()) runner.RunFrames(1);
+  return Shown(path);
+}
+
+/// Runs frames until the garage panel at `path` is shown and its switch (with the fade over the
+/// screen) has ended; false after printing why not.
+bool RunUntilPanel(Runner& runner, const std::string& path) {
+  const double end = engine::Time::unscaledTimeAsDouble() + AutopilotCareer::kScreenWaitSeconds;
+  auto switching = [] {
+    engine::SceneObject* canvas = Find("Canvas");
+    auto* controller = canvas ? canvas->GetComponent<game::SceneController>() : nullptr;
+    return controller && controller->loading;
+  };
+  while ((!Shown(path) || switching()) && engine::Time::unscaledTimeAsDouble() < end && !runner.quitRequested())
+    runner.RunFrames(1);
+  if (Shown(path) && !switching()) return true;
+  runner.Print("error: the panel " + path + " did not open");
+  return false;
+}
+
+/// Taps a control as a player would and names it in the account; false after printing why not.
+bool Tap(Runner& runner, const std::string& path) {
+  engine::SceneObject* object = Find(path);
+  if (!object || !object->activeInHierarchy()) {
+    runner.Print("error: " + path + " is not on the screen");
+    return false;
+  }
+  runner.Print("tap " + TextUnder(path));
+  if (engine::UiDriver().Click(*object)) return true;
+  runner.Print("error: the tap on " + path + " did not reach it (the lines above tell why)");
+  return false;
+}
+
+/// Drives the lesson of the active terrain until the pass dialog shows; false after printing why not.
+bool DriveLesson(Runner& runner, const std::string& scene) {
+  // The lesson's first frame brings the vehicle.
+  runner.RunFrames(1);
+  const int level = game::GamePlayData::level + 1;
+  runner.Print("lesson " + std::to_string(level) + " of " + scene + ": money " + Money());
+  Autopilot pilot(false);
+  std::string why;
+  if (!pilot.Prepare(why)) {
+    runner.Print("error: lesson " + std::to_string(level) + " cannot be driven: " + why);
+    return false;
+  }
+  const double start = engine::Time::unscaledTimeAsDouble();
+  const double end = start + runner.options().seconds;
+  while (!pilot.passed() && !pilot.failed() && !runner.quitRequested() &&
+         engine::SceneManager::activeSceneName() == scene && engine::Time::unscaledTimeAsDouble() < end) {
+    pilot.Drive();
+    runner.RunFrames(1);
+    for (const std::string& line : pilot.TakeNews())
+      runner.Print("[" + Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s] " + line);
+  }
+  const std::string after = " after " + Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s with " +
+                            std::to_string(game::GamePlayData::infractions) + " mistakes";
+  if (!pilot.passed()) {
+    runner.Print("error: lesson " + std::to_string(level) + (pilot.failed() ? " failed" : " not finished") + after);
+    return false;
+  }
+  runner.Print("lesson " + std::to_string(level) + " passed" + after);
+  if (!RunUntilShown(runner, "Dialogs/PassDialog", AutopilotCareer::kScreenWaitSeconds)) {
+    runner.Print("error: no pass dialog after the lesson");
+    return false;
+  }
+  const int terrain = game::GamePlayData::terrain;
+  runner.Print("pass dialog: reward " + TextUnder("Dialogs/PassDialog/Money") + ", money " + Money() + ", level " +
+               std::to_string(level + 1) +
+               (game::SaveSystem::IsLevelUnlocked(level, terrain) ? " unlocked" : " still locked"));
+  return true;
+}
+
+}  // namespace
+
+int AutopilotCareer::Run(Runner& runner) {
+  const RunnerOptions& options = runner.options();
+  const std::string& scene = options.career;
+  const char* careerButton = scene == "Terrain1" ? "City1Career" : scene == "Terrain2" ? "City2Career" : nullptr;
+  if (!careerButton || engine::SceneManager::BuildIndexOf(scene) < 0) {
+    runner.Print("error: no career terrain \"" + scene + "\" in the build (Terrain1 or Terrain2)");
+    return Runner::kFailed;
+  }
+  if (!AutopilotLesson::RunUntilScene(runner, "Garage", kScreenWaitSeconds)) {
+    runner.Print("error: the game did not reach the garage");
+    return Runner::kFailed;
+  }
+  runner.Print("garage: main menu, money " + Money());
+
+  const std::string mode = "Canvas/Panels/ModeSelection";
+  const std::string levels = "Canvas/Panels/LevelSelect";
+  if (!RunUntilPanel(runner, "Canvas/Panels/MainMenu") || !Tap(runner, "Canvas/Panels/MainMenu/Play"))
+    return Runner::kFailed;
+  if (!RunUntilPanel(runner, mode)) return Runner::kFailed;
+  runner.Print("screen: " + TextUnder(mode + "/Title"));
+  if (!Tap(runner, mode + "/" + careerButton)) return Runner::kFailed;
+  if (!RunUntilPanel(runner, levels)) return Runner::kFailed;
+  runner.Print("screen: " + TextUnder(levels + "/Title") + ", first page " + TextUnder(levels + "/Page0/Level1") +
+               " to " + TextUnder(levels + "/Page0/Level5"));
+  if (!Tap(runner, levels + "/Page0/Level1")) return Runner::kFailed;
+  if (!AutopilotLesson::RunUntilScene(runner, scene, kScreenWaitSeconds)) {
+    runner.Print("error: the lesson's scene " + scene + " did not start");
+    return Runner::kFailed;
+  }
+
+  for (int k = 0; k < options.careerLevels; ++k) {
+    if (!DriveLesson(runner, scene)) return Runner::kFailed;
+    const bool last = k + 1 == options.careerLevels;
+    if (last) break;
+    const engine::Scene* before = engine::SceneManager::activeScene();
+    if (!Tap(runner, "Dialogs/PassDialog/Next")) return Runner::kFailed;
+    const double end = engine::Time::unscaledTimeAsDouble() + kScreenWaitSeconds;
+    while (engine::SceneManager::activeScene() == before && engine::Time::unscaledTimeAsDouble() < end &&
+           !runner.quitRequested())
+      runner.RunFrames(1);
+    if (engine::SceneManager::activeScene() == before || engine::SceneManager::activeSceneName() != scene) {
+      runner.Print("error: \"next\" did not start the following lesson");
+      return Runner::kFailed;
+    }
+  }
+  if (!Tap(runner, "Dialogs/PassDialog/Exit")) return Runner::kFailed;
+  if (!AutopilotLesson::RunUntilScene(runner, "Garage", kScreenWaitSeconds)) {
+    runner.Print("error: \"exit\" did not return to the garage");
+    return Runner::kFailed;
+  }
+  runner.RunFrames(1);
+  runner.Print("garage: back from " + std::to_string(options.careerLevels) + " lessons, money " + Money());
+  return Runner::kOk;
+}
+
+}  // namespace app
