@@ -101,7 +101,7 @@ void OwnedVehiclesController::GetVehicles() {
       auto placeholder = std::make_unique<engine::SceneObject>("Missing" + suffix);
       placeholder->SetActive(false);
       placeholder->transform().SetPosition(at);
-      vehiclesParent->gameObject().AddChild(std::move(placeholder));
+      placeholders_.emplace_back(&vehiclesParent->gameObject().AddChild(std::move(placeholder)));
       continue;
     }
     car->SetName(car->name() + suffix);
@@ -147,12 +147,8 @@ void OwnedVehiclesController::RefreshView() {
     if (index < 0) index = active + ++fallen;
     if (index < count) vehiclesParent->GetChild(index)->gameObject().SetActive(true);
   }
-  // Placeholders of missing templates stay hidden.
-  for (int i = 0; i < count; ++i) {
-    engine::SceneObject& child = vehiclesParent->GetChild(i)->gameObject();
-    if (child.activeSelf() && !child.GetComponent<VehicleBuilder>() && child.name().rfind("Missing_", 0) == 0)
-      child.SetActive(false);
-  }
+  for (const auto& placeholder : placeholders_)
+    if (placeholder) placeholder->SetActive(false);
 
   if (previousButton) previousButton->SetActive(active >= 1);
   if (nextButton) nextButton->SetActive(active < count - 1);

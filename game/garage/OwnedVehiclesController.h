@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -80,6 +82,9 @@ class OwnedVehiclesController : public engine::Component {
   void Show();
   VehicleBuilder* ShownBuilder() const;
   int RowSize() const;
+
+  /// Stand-ins for slots whose template is missing; never shown.
+  std::vector<engine::Ref<engine::SceneObject>> placeholders_;
 };
 
 }  // namespace game
