@@ -31,6 +31,11 @@ void Pause::OnStart() {
 
 void Pause::ClickPause() {
   if (loadPending_) return;
+  // Over the pass or fail dialog a pause and resume would set the held game going again.
+  if (engine::Time::timeScale() == LevelPassed::kHeldTimeScale && !(dialog && dialog->activeSelf())) {
+    engine::Log::Info("Pause: another dialog holds the game; the click is ignored");
+    return;
+  }
   if (fromTPC && dialog && dialog->parent()) dialog->parent()->SetActive(true);
   if (dialog) dialog->SetActive(true);
   engine::AudioListener::pause = true;
@@ -48,6 +53,8 @@ void Pause::ClickResume() {
     engine::Log::Info("Pause: the garage is loading; the click is ignored");
     return;
   }
+  // Only a shown pause is resumed: another dialog may be holding the game.
+  if (dialog && !dialog->activeSelf()) return;
   if (fromTPC) {
     if (dialog && dialog->parent()) dialog->parent()->SetActive(false);
     fromTPC = false;

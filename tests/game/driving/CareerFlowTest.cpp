@@ -238,6 +238,11 @@ TEST_F(CareerFlow, AFailRaisedOverThePassDialogShowsBothAndExitGoesToTheGarage) 
   EXPECT_TRUE(Shown("Dialogs/PassDialog"));
   EXPECT_TRUE(Shown("Dialogs/FailDialog"));
   EXPECT_TRUE(Held());
+  // The HUD's pause button stays reachable, but a pause and resume must not let the game go on.
+  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  EXPECT_FALSE(Shown("Dialogs/PauseDialog"));
+  Find("Career")->GetComponent<game::Pause>()->ClickResume();
+  EXPECT_TRUE(Held());
   ASSERT_TRUE(Click("Dialogs/FailDialog/Exit"));
   t.Seconds(2.1);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
