@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/WaitSeconds.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Image.h"
 #include "game/core/Dialogs.h"
@@ -333,6 +335,26 @@ void CustomizeController::ClickNextWrap() {
   const int count = WrapCount();
   if (++activeWrap >= count) activeWrap = 0;
   if (sliderWrap) sliderWrap->SetValue(static_cast<float>(activeWrap));
+}
+
+void CustomizeController::StretchScrollHorizontal(engine::SceneObject* strip, int totalItems, float spacing) {
+  auto* rect = strip ? strip->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) {
+    engine::Log::Warning("CustomizeController: a strip without a layout rectangle cannot be sized");
+    return;
+  }
+  rect->SetOffsetMax({0.0f, 0.0f});
+  rect->sizeDelta = {static_cast<float>(totalItems) * spacing, rect->sizeDelta.y};
+  engine::SceneObject* view = strip->parent() ? strip->parent()->parent() : nullptr;
+  scroll_ = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
+  if (!scroll_) return;
+  scroll_->SetHorizontalNormalizedPosition(0.0f);
+  StartRoutine(ScrollToStartLater());
+}
+
+engine::Routine CustomizeController::ScrollToStartLater() {
+  co_await engine::WaitSeconds{0.2f};
+  if (scroll_) scroll_->SetHorizontalNormalizedPosition(0.0f);
 }
 
 void CustomizeController::DestroyAll() {

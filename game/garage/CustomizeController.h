@@ -5,11 +5,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
 #include "engine/packages/ColorPicker.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -111,6 +113,9 @@ class CustomizeController : public engine::Component {
   void ClickNextWrap();
   void SliderWrapChangeValue(float value);
   void ShowWrap();
+  /// Sizes a strip for `totalItems` items `spacing` apart and scrolls its view (the strip's
+  /// grandparent) back to the start, now and again 0.2 s later, after the layout has settled.
+  void StretchScrollHorizontal(engine::SceneObject* strip, int totalItems, float spacing);
   void DestroyAll();
   void DestroyOptionItems();
   void DestroyPartItems();
@@ -127,7 +132,11 @@ class CustomizeController : public engine::Component {
   /// The metallic button's caption for the working copy's finish.
   void ShowMetallicCaption();
 
+  engine::Routine ScrollToStartLater();
+
   engine::Ref<VehicleBuilder> vehicleBuilder_;
+  /// The scroll view of the last strip sized.
+  engine::Ref<engine::ScrollRect> scroll_;
   engine::Ref<engine::Text> wrapLabel_;
   engine::Signal<engine::Color>::Handle bodyListener_ = 0, smokeListener_ = 0, wrapListener_ = 0;
 };

@@ -10,6 +10,8 @@
 #include "engine/packages/ColorPicker.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
@@ -236,6 +238,32 @@ TEST_F(CustomizeScreenTest, TintStepsStopAtTheBoundAndAHeldButtonRepeatsOnFrames
   EXPECT_NEAR(temp->windowTint, 0.10f, 1e-6f);
   EXPECT_EQ(windows->holdCounter, 0);
   EXPECT_EQ(temp->totalPrice, 2000 + 750);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomizeScreenTest, AStripIsSizedForItsItemsAndItsViewScrollsBackToTheStartTwice) {
+  SceneObject& view = t.engine().CreateObject("View");
+  view.AddComponent<engine::RectTransform>().sizeDelta = {400, 100};
+  auto viewport = std::make_unique<SceneObject>("Viewport");
+  viewport->AddComponent<engine::RectTransform>().sizeDelta = {400, 100};
+  auto strip = std::make_unique<SceneObject>("Strip");
+  auto& rect = strip->AddComponent<engine::RectTransform>();
+  rect.sizeDelta = {10, 80};
+  SceneObject& stripObject = viewport->AddChild(std::move(strip));
+  view.AddChild(std::move(viewport));
+  auto& scroll = view.AddComponent<engine::ScrollRect>();
+  scroll.content = &rect;
+
+  screen->StretchScrollHorizontal(&stripObject, 7, 200.0f);
+  EXPECT_FLOAT_EQ(rect.sizeDelta.x, 1400.0f);
+  EXPECT_FLOAT_EQ(rect.offsetMax().y, 0.0f);
+  EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
+  scroll.SetHorizontalNormalizedPosition(0.8f);  // the layout settling moves it
+  t.Seconds(0.3);
+  EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
 }
 
 }  // namespace
