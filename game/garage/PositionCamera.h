@@ -28,7 +28,7 @@ class PositionCamera : public engine::Component {
   bool initialized = false;
   float tempMin = 0.0f;
 
-  /// Degrees of interpolation factor per second of game time.
+  /// Interpolation factor of the turn per second of game time.
   static constexpr float kRotationSpeed = 7.0f;
 
   static void Describe(engine::ClassBuilder<PositionCamera>& c);
