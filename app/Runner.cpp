@@ -12,6 +12,7 @@
 
 #include "app/AutopilotCareer.h"
 #include "app/AutopilotLesson.h"
+#include "app/AutopilotRace.h"
 #include "app/DriveCommands.h"
 #include "app/RunnerConsole.h"
 #include "app/RunnerText.h"
@@ -183,6 +184,7 @@ int Runner::Play() {
 int Runner::Autoplay() {
   if (!Boot()) return kFailed;
   if (!options_.lesson.empty()) return AutopilotLesson::Run(*this);
+  if (options_.race >= 0) return AutopilotRace::Run(*this, options_.race);
   if (!options_.career.empty()) return AutopilotCareer::Run(*this);
   RunSeconds(options_.seconds);
   Print("autoplay: " + Number(engine::Time::unscaledTimeAsDouble()) + " s of frames");

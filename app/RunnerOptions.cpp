@@ -13,6 +13,8 @@ constexpr double kMaxAutoplaySeconds = 86400.0;
 /// The last career level of a terrain, and how long a lesson may take unless --seconds says.
 constexpr std::int64_t kMaxLessonLevel = 19;
 constexpr double kLessonSeconds = 900.0;
+/// The highest map card number --race takes (the race screen shows fewer).
+constexpr std::int64_t kMaxRaceMap = 99;
 
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
@@ -102,6 +104,14 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
       }
       parsed.careerLevels = static_cast<int>(levels);
       levelsGiven = true;
+    } else if (arg == "--race") {
+      std::int64_t map = 0;
+      if (!value(text)) return false;
+      if (!RunnerText::ToInt(text, 0, kMaxRaceMap, map)) {
+        error = "--race needs a map card number from 0 to " + std::to_string(kMaxRaceMap) + ", not \"" + text + "\"";
+        return false;
+      }
+      parsed.race = static_cast<int>(map);
     } else if (arg == "--reckless") {
       parsed.reckless = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -169,8 +179,14 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     error = "--career and --lesson cannot be used together";
     return false;
   }
+  if (parsed.race >= 0 && (parsed.command != "autoplay" || !parsed.lesson.empty() || !parsed.career.empty())) {
+    error = parsed.command != "autoplay" ? "--race belongs to autoplay" : "--race cannot be used with --lesson or --career";
+    return false;
+  }
+  if (parsed.race >= 0 && !secondsGiven) parsed.seconds = kLessonSeconds;
   // The main road: a bare autoplay plays the first city's career from the garage.
-  if (parsed.command == "autoplay" && parsed.lesson.empty() && parsed.career.empty() && (levelsGiven || !secondsGiven))
+  if (parsed.command == "autoplay" && parsed.race < 0 && parsed.lesson.empty() && parsed.career.empty() &&
+      (levelsGiven || !secondsGiven))
     parsed.career = "Terrain1";
   if (!parsed.career.empty() && !secondsGiven) parsed.seconds = kLessonSeconds;
   if (!saveGiven) {
@@ -206,6 +222,8 @@ const char* RunnerOptions::Usage() {
          "  autoplay --lesson TERRAIN:LEVEL [--reckless]\n"
          "                           drive a career lesson (as Terrain1:0) with the autopilot;\n"
          "                           --reckless breaks the rules on purpose\n"
+         "  autoplay --race N        race on map card N of the race screen against an opponent's record\n"
+         "                           from the game server, driven to the finish by the autopilot\n"
          "  prefs [KEY...]           print the save's stored values: key, type, value\n"
          "  prefs --set KEY=VALUE    first store VALUE under KEY (repeatable; a stored key keeps its type)\n"
          "options:\n"

@@ -42,6 +42,8 @@ class RunnerOptions {
   std::string career;
   /// autoplay --career: how many levels it plays in a row.
   int careerLevels = 2;
+  /// autoplay --race: the map card of the race screen the autopilot races on; -1 = no race.
+  int race = -1;
   /// prefs: the keys asked for; empty = all of them.
   std::vector<std::string> keys;
 

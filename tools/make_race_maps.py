@@ -43,6 +43,8 @@ def result_panel(name, title):
 def scene(index, length, ghost):
     return {"objects": [
         {"name": "RaceRecord", "components": [{"type": "DestroyMultiplayerData"}]},
+        # The wraps the vehicles, the ghost too, are dressed with.
+        {"template": "Catalogue/WrapRegistry"},
         {"name": "SceneStart"},
         {"name": "SceneInterface", "components": [{"type": "SceneInterface", "startPosition": "@SceneStart"}]},
         {"name": "Spawner", "components": [{"type": "VehicleSpawner"}]},
