@@ -209,7 +209,7 @@ void VehicleBuilder::PaintWith(std::string_view color) {
 
 void VehicleBuilder::SetBodyColor(std::string color, [[maybe_unused]] int setMetallic) {
   const std::string saved = SaveSystem::OwnedVehicleGetBodyColor(index);
-  engine::Log::Info("Index: " + std::to_string(index) + " - Color: " + saved + " - Set color: " + color);
+  engine::Log::Debug("Index: " + std::to_string(index) + " - Color: " + saved + " - Set color: " + color);
   if (color.empty()) {
     color = index == -1 ? (defaultData ? defaultData->defaultBodyColor : std::string()) : saved;
     if (bodyColor) PaintWith(color);
@@ -317,7 +317,7 @@ void VehicleBuilder::ShowRims(bool front, int rim) {
     if (l) l->SetActive(shown);
     if (r) r->SetActive(shown);
     if (!shown) continue;
-    if (front && l) engine::Log::Info("FRONT RIMS NAME: " + l->name());
+    if (front && l) engine::Log::Debug("FRONT RIMS NAME: " + l->name());
 
     std::string failure;
     const int rimsLayer = engine::LayerMask::NameToLayer("Rims");
