@@ -137,6 +137,12 @@ int AutopilotRace::Run(Runner& runner, int map) {
   runner.Print(std::string(won ? "won" : "lost") + " the race in " + std::to_string(static_cast<int>(seconds)) +
                " s; money " + game::Helper::FormatN0(game::SaveSystem::GetCurrentMoney()));
   runner.RunSeconds(kUploadSeconds);
+  if (!Tap(runner, Find("Canvas/Result/Exit"), "result screen's garage button") ||
+      !AutopilotLesson::RunUntilScene(runner, "Garage", AutopilotLesson::kSceneWaitSeconds)) {
+    runner.Print("error: the race did not lead back to the garage");
+    return Runner::kFailed;
+  }
+  runner.Print("back in the garage");
   return Runner::kOk;
 }
 

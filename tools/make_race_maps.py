@@ -79,10 +79,16 @@ def scene(index, length, ghost):
                       "events": [{"time": COUNTDOWN_SECONDS, "function": "CountdownEnded"}]}]},
                  {"type": "MultiplayerCountdown", "readyPanel": "@Canvas/ReadyPanel"},
                  {"type": "MultiplayerStart"}]},
-             {"name": "Result", "components": [rect((0, 0), (1000, 700))], "children": [
+             # The result screen's way out is the lesson dialogs' exit: the garage 2 s later.
+             {"name": "Result", "components": [rect((0, 0), (1000, 700)), {"type": "LevelFailed"}], "children": [
                  text("LeftTheRace", "YOUR OPPONENT LEFT THE RACE", (0, 300), size=(900, 80), active=False),
                  result_panel("WinPanel", "YOU WIN"),
-                 result_panel("LostPanel", "YOU LOST")]}]}]}
+                 result_panel("LostPanel", "YOU LOST"),
+                 {"name": "Exit", "template": "UI/Button",
+                  "components": [rect((0, -380), (360, 100)),
+                                 {"type": "Button",
+                                  "onClick": [{"target": "@Canvas/Result#LevelFailed", "method": "ClickExit"}]}],
+                  "overrides": {"Label": {"components": [{"type": "Text", "text": "GARAGE"}]}}}]}]}]}
 
 
 def main():

@@ -39,6 +39,7 @@ TEST(RaceAutoplay, AFreshSaveRacesTheStoredOpponentFromTheGarageAndUploadsItsDri
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Has(r.output, "racing slowpoke on Map0 over 1400 for a bet of 1,000")) << r.output;
   EXPECT_TRUE(Has(r.output, "won the race")) << r.output;
+  EXPECT_TRUE(Has(r.output, "back in the garage")) << r.output;
   EXPECT_FALSE(Has(r.output, "error:")) << r.output;
   // The own drive replaced the opponent's on the server.
   const auto stored = server.Record(0);
@@ -56,6 +57,27 @@ TEST(RaceAutoplay, NoServerMeansNoOpponentAndNoRace) {
   auto r = Tarmac(dir, server, {"autoplay", "--race", "0"});
   EXPECT_NE(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Has(r.output, "error: no opponent was found: ERROR. PLEASE, CHECK YOUR INTERNET CONNECTION.")) << r.output;
+}
+
+TEST(RaceAutoplay, BadRaceOptionsAreRefused) {
+  GameServer server;
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"autoplay", "--race", "first"}, "--race needs a map card number from 0 to 99, not \"first\""},
+      {{"autoplay", "--race", "-1"}, "--race needs a map card number from 0 to 99"},
+      {{"autoplay", "--race", "0", "--lesson", "Terrain1:0"}, "--race cannot be used with --lesson or --career"},
+      {{"play", "--race", "0"}, "--race belongs to autoplay"},
+      {{"autoplay", "--race", "7"}, "error: the race screen has no map card 7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    tarmac::test::TempDir dir;
+    auto r = Tarmac(dir, server, c.args);
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(Has(r.output, c.error)) << r.output;
+  }
 }
 
 }  // namespace
