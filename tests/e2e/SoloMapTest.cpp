@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/RunnerProcess.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using tarmac::test::RunnerProcess;
+
+bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+
+TEST(SoloMapE2E, TheMainMenusSoloButtonOpensTheSoloMapsAndACardDrivesTheMapWithoutABet) {
+  tarmac::test::TempDir dir;
+  const std::string script =
+      "wait 3\n"
+      "tap \"RACE MAPS SOLO\"\n"
+      "wait 2\n"
+      "screen\n"
+      "tap \"MAP 1\"\n"
+      "wait 2\n"
+      "state\n"
+      "screen\n";
+  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"}, script, {}, 120.0);
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "button \"MAP 1\" Canvas/Panels/SoloMapSelection/Map0")) << r.output;
+  EXPECT_FALSE(Has(r.output, "no environment is listed")) << r.output;
+  EXPECT_TRUE(Has(r.output, "scene: Map0")) << r.output;
+  // A solo drive takes no bet and shows no result screen.
+  EXPECT_FALSE(Has(r.output, "Deduct multiplayer money bet")) << r.output;
+  EXPECT_FALSE(Has(r.output, "GARAGE")) << r.output;
+  EXPECT_FALSE(Has(r.output, "error:")) << r.output;
+}
+
+}  // namespace
