@@ -52,7 +52,9 @@ def scene(index, length, ghost):
          "components": [{"type": "Camera", "farClipPlane": 1500}]},
         {"name": "Road", "scale": [24, 1, length + 200], "position": [0, 0, length / 2]},
         {"name": "Ghost", "template": ghost, "layer": "Default",
+         # A ghost: nothing bumps into it.
          "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                        {"type": "BoxCollider", "enabled": False},
                         {"type": "MultiplayerCar"}]},
         {"name": "FinishLine", "position": [0, 0, length],
          "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [30, 8, 2]},

@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/LogCapture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePlayData.h"
@@ -160,8 +162,11 @@ TEST(RaceMap, TheFinishPaysAWinAndShowsALossOnce) {
     RaceScene s;
     s.Load(true, 1400, RaceScene::Record(40));
     ASSERT_TRUE(s.RunToStart());
-    // The ghost crossing the line is no finish: only the player's vehicle layer counts.
-    RaceScene::Find("Ghost")->transform().SetPosition({0.0f, 0.0f, 1400.0f});
+    // A body on another layer crossing the line is no finish: only the player's vehicle counts.
+    engine::SceneObject& stray = s.t.engine().CreateObject("Stray");
+    stray.AddComponent<engine::Rigidbody>().useGravity = false;
+    stray.AddComponent<engine::BoxCollider>();
+    stray.transform().SetPosition({0.0f, 1.0f, 1400.0f});
     s.t.Frames(2);
     EXPECT_EQ(s.stops, 0);
     s.ghost()->distance = c.ghostDistance;
