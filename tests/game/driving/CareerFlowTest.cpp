@@ -45,6 +45,7 @@ class CareerFlow : public ::testing::Test {
     engine::Analytics::Reset();
     SaveSystem::OwnedVehicleSetIndex(0);
     SaveSystem::OwnedVehicleSetName("Car1");
+    SaveSystem::OwnedVehicleSetType(game::VehicleType::Truck);
     SaveSystem::SetOwnedVehiclesNumber();
     GamePlayData::mode = 1;
     GamePlayData::terrain = 0;
