@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/Data.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
@@ -52,8 +53,10 @@ int AutopilotRace::Run(Runner& runner, int map) {
     runner.Print("error: the game did not reach the garage");
     return Runner::kFailed;
   }
-  // The race button waits for the main menu to settle.
-  if (!RunUntil(runner, 5.0, [] { return Find(kRaceButton) && Find(kRaceButton)->activeInHierarchy(); }) ||
+  // The race button waits for the main menu to settle with a vehicle in the showroom.
+  if (!RunUntil(runner, 5.0, [] {
+        return game::Data::selectedVehicle >= 0 && Find(kRaceButton) && Find(kRaceButton)->activeInHierarchy();
+      }) ||
       !Tap(runner, Find(kRaceButton), "race button"))
     return Runner::kFailed;
   // The panel switch fades over the screens; the cards take presses once it is gone.
