@@ -46,12 +46,7 @@ void Windows::OnFrame() {
     canRefresh = false;
     Refresh();
   }
-  if (pressed) {
-    ++holdCounter;
-    if (holdCounter % kRepeatFrames == 0 && holdCounter >= kThreshold) Step(pressedPlus ? kStep : -kStep);
-  } else if (holdCounter > 0) {
-    holdCounter = 0;
-  }
+  if (hold.Tick(pressed)) Step(pressedPlus ? kStep : -kStep);
 }
 
 void Windows::ShowLabel(float value) {

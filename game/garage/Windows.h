@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/HoldRepeat.h"
 
 namespace game {
 
@@ -27,12 +28,10 @@ class Windows : public engine::Component {
   engine::Ref<engine::Text> sliderValue;
   bool pressed = false;
   bool pressedPlus = false;
-  int holdCounter = 0;
+  /// The frames of the current hold of plus or minus.
+  HoldRepeat hold;
   bool canRefresh = false;
 
-  /// First frame of a hold that repeats, and the repeat period in frames.
-  static constexpr int kThreshold = 10;
-  static constexpr int kRepeatFrames = 5;
   static constexpr float kStep = 0.05f;
 
   static void Describe(engine::ClassBuilder<Windows>& c);

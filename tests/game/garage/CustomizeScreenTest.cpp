@@ -236,7 +236,7 @@ TEST_F(CustomizeScreenTest, TintStepsStopAtTheBoundAndAHeldButtonRepeatsOnFrames
   windows->ClickPressedReleased();
   t.Frames(10);
   EXPECT_NEAR(temp->windowTint, 0.10f, 1e-6f);
-  EXPECT_EQ(windows->holdCounter, 0);
+  EXPECT_EQ(windows->hold.frames(), 0);
   EXPECT_EQ(temp->totalPrice, 2000 + 750);
 }
 
