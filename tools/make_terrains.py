@@ -291,18 +291,22 @@ def career():
 def dialogs():
     """The pass, fail and pause dialogs over the HUD."""
     passed, failed, paused = "@Career#LevelPassed", "@Career#LevelFailed", "@Career#Pause"
+    # The double button goes when no video can double the reward; it looks when the dialog opens,
+    # so the dialog starts hidden.
+    double_money = dialog_button("DoubleMoney", "DOUBLE IT", passed, "ClickDoubleMoneyLevel", -340)
+    double_money["components"].append({"type": "HideDoubleMoneyButton"})
     return {
         "name": "Dialogs",
         "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5}],
         "children": [
-            dialog("PassDialog", "LESSON PASSED!", [
+            dict(dialog("PassDialog", "LESSON PASSED!", [
                 {"name": "Money", "components": [
                     {"type": "RectTransform", "anchoredPosition": [0, -40], "sizeDelta": [600, 90]},
                     {"type": "Text", "text": "300", "fontSize": 64, "raycastTarget": False}]},
-                dialog_button("DoubleMoney", "DOUBLE IT", passed, "ClickDoubleMoneyLevel", -340),
+                double_money,
                 dialog_button("Next", "NEXT", passed, "ClickNextLevel", 0),
                 dialog_button("Exit", "EXIT", passed, "ClickExit", 340),
-            ]),
+            ]), active=False),
             dialog("FailDialog", "LESSON FAILED: TOO MANY MISTAKES", [
                 dialog_button("Restart", "RESTART", failed, "ClickRestart", -220),
                 dialog_button("Exit", "EXIT", failed, "ClickExit", 220),

@@ -160,6 +160,8 @@ SaveSystem::TimePoint SaveSystem::DailyBonusDateGet() {
 
 void SaveSystem::DailyBonusDateSet() { kDailyBonusStamp.Set(EncodeStamp(engine::Clock::Now())); }
 
+bool SaveSystem::DailyBonusDateIsSet() { return engine::Preferences::Current().HasKey(kDailyBonusStamp.Key()); }
+
 std::string SaveSystem::EncodeStamp(TimePoint moment) {
   long long ticks = std::chrono::floor<Ticks>(moment.time_since_epoch()).count() + kTicksToUnixEpoch;
   if (ticks < 0) ticks += static_cast<long long>(kUtcMark);

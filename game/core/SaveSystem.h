@@ -43,6 +43,8 @@ class SaveSystem {
   static TimePoint DailyBonusDateGet();
   /// Stores the current moment as a local date and time.
   static void DailyBonusDateSet();
+  /// Whether a daily-bonus moment has been stored.
+  static bool DailyBonusDateIsSet();
 
   // Settings.
   static bool IsSoundOn();

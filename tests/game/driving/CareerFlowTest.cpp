@@ -18,6 +18,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/ServerAppSettings.h"
 #include "game/driving/GameplayMode.h"
 #include "game/driving/LevelPassed.h"
 #include "game/driving/LevelUIController.h"
@@ -132,11 +133,12 @@ class DoublingVideo : public CareerFlow, public ::testing::WithParamInterface<Vi
 TEST_P(DoublingVideo, DoublesOnlyAWatchedVideoAndThenDropsItsButton) {
   const VideoCase& c = GetParam();
   StartLesson(2);
-  engine::RewardedVideoClient::SetReady(c.ready);
   engine::RewardedVideoClient::SetOutcome(c.outcome);
   const int money = SaveSystem::GetCurrentMoney();
   game::EventManager::Trigger("SuccessfulParking");
   t.Frames(1);
+  // The button is offered when the dialog opens with a video ready; it may be gone by the click.
+  engine::RewardedVideoClient::SetReady(c.ready);
   engine::LogCapture log;
   ASSERT_TRUE(Click("Dialogs/PassDialog/DoubleMoney"));
   t.Seconds(1.0);
@@ -169,6 +171,43 @@ INSTANTIATE_TEST_SUITE_P(
                       VideoCase{"NotReady", false, engine::ShowResult::Finished, "300", 300, true,
                                 "No video is ready right now. Try again in a moment."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct OfferCase {
+  const char* name;
+  bool ready;
+  int showDoubleReward;
+  bool offered;
+};
+
+class DoubleOffer : public CareerFlow, public ::testing::WithParamInterface<OfferCase> {
+ protected:
+  void TearDown() override {
+    game::ServerAppSettings::ResetStatics();
+    CareerFlow::TearDown();
+  }
+};
+
+// The pass dialog offers the doubling only with a video ready when it opens and the remote
+// settings allowing it; the lesson pays the same either way.
+TEST_P(DoubleOffer, TheDoubleButtonShowsOnlyWhenAVideoCanDoubleTheReward) {
+  const OfferCase& c = GetParam();
+  game::ServerAppSettings::showDoubleReward = c.showDoubleReward;
+  StartLesson(1);
+  engine::RewardedVideoClient::SetReady(c.ready);
+  const int money = SaveSystem::GetCurrentMoney();
+  game::EventManager::Trigger("SuccessfulParking");
+  t.Frames(2);
+  EXPECT_TRUE(Shown("Dialogs/PassDialog"));
+  EXPECT_EQ(Shown("Dialogs/PassDialog/DoubleMoney"), c.offered);
+  EXPECT_TRUE(Shown("Dialogs/PassDialog/Next"));
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, DoubleOffer,
+                         ::testing::Values(OfferCase{"VideoReady", true, 1, true}, OfferCase{"NoVideo", false, 1, false},
+                                           OfferCase{"SwitchedOffRemotely", true, 0, false},
+                                           OfferCase{"AnyOtherRemoteValue", true, 7, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The wait is real time: at the held time scale the load still comes 2 s after the click, and
 // clicks during the wait start nothing more.
