@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "app/AutopilotCareer.h"
 #include "app/AutopilotLesson.h"
@@ -22,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 
@@ -131,10 +134,19 @@ void Runner::RunFrames(int count) {
 }
 
 void Runner::RunSeconds(double seconds) {
-  const double end = engine::Time::unscaledTimeAsDouble() + seconds - kTimeEpsilon;
+  const double start = engine::Time::unscaledTimeAsDouble();
+  const double end = start + seconds - kTimeEpsilon;
+  const auto wallStart = std::chrono::steady_clock::now();
   while (!quit_ && engine::Time::unscaledTimeAsDouble() < end) {
     engine_->Frame(frameSeconds());
     Step();
+    // A server answers in wall-clock time: while a reply is awaited the frames must not run
+    // ahead of it, or a script's "wait 3" would be over before any reply could come.
+    if (engine::Http::pendingCount() > 0) {
+      const std::chrono::duration<double> ahead{engine::Time::unscaledTimeAsDouble() - start};
+      const auto due = wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead);
+      if (due > std::chrono::steady_clock::now()) std::this_thread::sleep_until(due);
+    }
   }
 }
 

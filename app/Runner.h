@@ -38,7 +38,8 @@ class Runner {
   void Print(std::string_view line);
   /// Runs frames at the fixed frame time, stopping early when the game asks to quit.
   void RunFrames(int count);
-  /// Runs frames until `seconds` of unscaled time have passed (or the game asks to quit).
+  /// Runs frames until `seconds` of unscaled time have passed (or the game asks to quit); while
+  /// an HTTP reply is awaited the frames keep pace with the wall clock.
   void RunSeconds(double seconds);
   /// Prints the news of the frames just run: a scene change, the game asking to quit.
   void Step();

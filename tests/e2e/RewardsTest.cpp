@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/LeaderboardServer.h"
+#include "tests/support/RunnerProcess.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using tarmac::test::RunnerProcess;
+
+bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+
+// A player opens the leaderboard from the main menu of a fresh save and sees the service's board,
+// highest score first; the private code never shows in what the runner prints.
+TEST(RewardsE2E, TheMainMenusLeaderboardButtonListsTheOnlineBoard) {
+  tarmac::test::LeaderboardServer server;
+  server.SetBoard("Ann|120|30\nBo|900|1\nCy|5\n");
+  tarmac::test::TempDir dir;
+  auto r = RunnerProcess::Run({"--save", dir.File("save"), "--set", "leaderboardServer=" + server.url(), "--set",
+                               "leaderboardPublicCode=board7", "--set", "leaderboardPrivateCode=TOPSECRET", "play"},
+                              "wait 2\n"
+                              "tap LEADERBOARD\n"
+                              "wait 3\n"
+                              "screen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string screen = r.output.substr(r.output.find("> screen\n"));
+  const std::string rows = "Canvas/Panels/Leaderboard/Screen/Scroll/Content/";
+  EXPECT_TRUE(Has(screen, "text \"LEADERBOARD\" Canvas/Panels/Leaderboard/Title\n")) << screen;
+  const auto first = screen.find("\"Bo\"");
+  const auto second = screen.find("\"Ann\"");
+  const auto third = screen.find("\"Cy\"");
+  ASSERT_TRUE(first != std::string::npos && second != std::string::npos && third != std::string::npos) << screen;
+  EXPECT_TRUE(first < second && second < third) << screen;
+  EXPECT_TRUE(Has(screen, "\"900\"")) << screen;
+  EXPECT_FALSE(Has(screen, "LOADING")) << screen;
+  EXPECT_FALSE(Has(r.output, "TOPSECRET")) << r.output;
+  EXPECT_EQ(server.targets(), std::vector<std::string>{"/lb/board7/pipe"});
+}
+
+// The daily reward button claims the calendar's first day once: its money is in the save, and a
+// second tap the same day pays nothing more.
+TEST(RewardsE2E, TheDailyRewardButtonPaysTheFirstDayOnce) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  auto r = RunnerProcess::Run({"--save", save, "play"},
+                              "wait 2\n"
+                              "tap \"DAILY REWARD\"\n"
+                              "wait 0.5\n"
+                              "tap \"DAILY REWARD\"\n"
+                              "wait 0.5\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "Daily reward of day 1: +250 money")) << r.output;
+  EXPECT_EQ(r.output.find("Daily reward of day 2"), std::string::npos) << r.output;
+  auto prefs = RunnerProcess::Run({"--save", save, "prefs", "money", "AdsEnabled"});
+  EXPECT_TRUE(Has(prefs.output, "money\tint\t250\n")) << prefs.output;
+  EXPECT_TRUE(Has(prefs.output, "AdsEnabled\ttext\tYes\n")) << prefs.output;
+}
+
+}  // namespace
