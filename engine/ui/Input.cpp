@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -30,7 +31,22 @@ float Input::GetAxis(std::string_view axis) {
   return it == axes_.end() ? 0.0f : it->second;
 }
 
-void Input::SetKey(std::string key, bool held) { keys_[std::move(key)] = held; }
+bool Input::GetKeyDown(std::string_view key) {
+  auto it = downFrames_.find(key);
+  return it != downFrames_.end() && it->second == Time::frameCount();
+}
+
+bool Input::anyKeyDown() {
+  for (const auto& [key, frame] : downFrames_)
+    if (frame == Time::frameCount()) return true;
+  return false;
+}
+
+void Input::SetKey(std::string key, bool held) {
+  // Pressed between frames or inside one, a key is seen going down by the next frame.
+  if (held && !GetKey(key)) downFrames_[key] = Time::frameCount() + 1;
+  keys_[std::move(key)] = held;
+}
 
 void Input::SetAxis(std::string axis, float value) {
   if (!std::isfinite(value)) {
@@ -43,6 +59,7 @@ void Input::SetAxis(std::string axis, float value) {
 void Input::Reset() {
   keys_.clear();
   axes_.clear();
+  downFrames_.clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Input.h"
 
 namespace tarmac::test {
 
@@ -16,6 +17,7 @@ void ResetPlatformState() {
   engine::Application::Reset();
   engine::Analytics::Reset();
   engine::Screen::Reset();
+  engine::Input::Reset();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ClassBuilder.h"
@@ -86,6 +88,51 @@ TEST(TouchInput, KeysAndAxesAsSet) {
   EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.0f);
   engine::Input::Reset();
   EXPECT_FALSE(engine::Input::GetKey("Space"));
+}
+
+/// Writes what it reads of the key presses each frame: "S" Space went down, "a" any key did.
+class KeyDownReader : public engine::Component {
+  TARMAC_COMPONENT(KeyDownReader)
+ public:
+  std::string frames;
+  /// Pressed from inside a frame.
+  std::string pressDuringFrame;
+  void OnFrame() override {
+    frames += engine::Input::GetKeyDown("Space") ? "S" : "";
+    frames += engine::Input::anyKeyDown() ? "a" : "";
+    frames += "|";
+    if (!pressDuringFrame.empty()) engine::Input::SetKey(std::exchange(pressDuringFrame, ""), true);
+  }
+};
+TARMAC_REGISTER_COMPONENT(KeyDownReader, engine::Component)
+
+TEST(TouchInput, AKeyGoesDownInTheFirstFrameAfterItsPressOnly) {
+  tarmac::test::TestEngine t;
+  auto& reader = t.engine().CreateObject("Keys").AddComponent<KeyDownReader>();
+  using engine::Input;
+  const struct {
+    const char* name;
+    std::function<void()> between;  // before the first of three frames
+    const char* seen;
+  } cases[] = {
+      {"nothing pressed", [] {}, "|||"},
+      {"pressed and held", [] { Input::SetKey("Space", true); }, "Sa|||"},
+      {"held on, pressed again", [] { Input::SetKey("Space", true); }, "|||"},
+      {"let go and pressed in one go", [] { Input::SetKey("Space", false); Input::SetKey("Space", true); }, "Sa|||"},
+      {"tapped between frames", [] { Input::SetKey("Space", false); Input::SetKey("Space", true);
+                                     Input::SetKey("Space", false); }, "Sa|||"},
+      {"another key", [] { Input::SetKey("Return", true); }, "a|||"},
+      {"pressed inside a frame", [&reader] { reader.pressDuringFrame = "Tab"; }, "|a||"},
+  };
+  t.Frames(1);
+  for (const auto& c : cases) {
+    reader.frames.clear();
+    c.between();
+    t.Frames(3);
+    EXPECT_EQ(reader.frames, c.seen) << c.name;
+  }
+  Input::Reset();
+  EXPECT_FALSE(Input::GetKey("Return"));
 }
 
 }  // namespace
