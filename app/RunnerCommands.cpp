@@ -15,7 +15,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/core/FindObjectOfType.h"
+#include "game/core/Data.h"
+#include "game/core/SaveSystem.h"
+#include "game/garage/GarageController.h"
 #include "game/garage/OwnedVehiclesController.h"
+#include "game/garage/UnlockedLockedVehicles.h"
+#include "game/rewards/SpinScroller.h"
+#include "game/rewards/WheelSpinManager.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 
@@ -77,6 +84,39 @@ const game::VehicleBuilder* VehicleOnShow() {
   return showroom->vehiclesParent->GetChild(showroom->active)->gameObject().GetComponent<game::VehicleBuilder>();
 }
 
+/// The unlock bar, the vehicle shop and the spin wheel in words, where they are shown.
+std::vector<std::string> GarageOffers() {
+  std::vector<std::string> lines;
+  const auto* bar = game::UnlockedLockedVehicles::instance.get();
+  if (bar && bar->gameObject().activeInHierarchy() && (bar->lockedBar || bar->unlockedBar)) {
+    const int slot = game::Data::selectedVehicle;
+    if (bar->lockedBar && bar->lockedBar->activeInHierarchy())
+      lines.push_back("unlock bar: slot " + std::to_string(slot) + " locked, unlock for " +
+                      (bar->priceText ? bar->priceText->text : std::string("?")));
+    else if (bar->unlockedBar && bar->unlockedBar->activeInHierarchy())
+      lines.push_back("unlock bar: slot " + std::to_string(slot) + " unlocked");
+  }
+  const auto* shop = engine::FindObjectOfType<game::GarageController>();
+  if (shop && shop->vehiclesParent && shop->active >= 0 && shop->active < shop->vehiclesParent->childCount()) {
+    const auto type = engine::EnumText<game::VehicleType>::names[static_cast<std::size_t>(shop->type)];
+    lines.push_back("shop " + std::string(type) + ": \"" + shop->vehiclesParent->GetChild(shop->active)->gameObject().name() +
+                    "\" for " + (shop->priceCoins ? shop->priceCoins->text : std::string("?")) + " or " +
+                    (shop->priceGold ? shop->priceGold->text : std::string("?")) + " gold");
+  }
+  const auto* wheel = game::WheelSpinManager::instance.get();
+  if (wheel && wheel->gameObject().activeInHierarchy()) {
+    std::string line = "wheel: " + std::to_string(game::SaveSystem::GetWheelSpins()) + " tickets";
+    const auto* strip = game::Whirlo::SpinScroller::Instance();
+    if (strip && strip->currentReward && strip->currentReward->valueText) {
+      const auto type = engine::EnumText<game::Whirlo::RewardType>::names[static_cast<std::size_t>(strip->currentReward->rewardType)];
+      line += ", pointer on " + std::string(type) + " " + strip->currentReward->valueText->text;
+    }
+    if (wheel->spinning()) line += ", spinning";
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
   if (!args.empty()) return "screen takes no arguments";
   const auto lines = RunnerScreen::Lines();
@@ -87,6 +127,7 @@ std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
     runner.Print("vehicle \"" + car->gameObject().name() + "\" slot " + std::to_string(car->index) + " paint " +
                  (paint.empty() ? std::string("none") : paint));
   }
+  for (const std::string& line : GarageOffers()) runner.Print(line);
   const auto* temp = game::TempCustomize::instance.get();
   if (temp && temp->modified && temp->gameObject().activeInHierarchy() && temp->textPriceMoney && temp->textPriceGold) {
     // The bill as its pay buttons show it.
