@@ -82,6 +82,9 @@ void UnlockedLockedVehicles::RefreshUI() {
     if (lockedBar) lockedBar->SetActive(false);
     return;
   }
+  // Slot 0 stands in for "none shown" before the decision, so an unlocked slot 0 is not
+  // offered for sale.
+  if (Data::selectedVehicle < 0) Data::selectedVehicle = 0;
   if (CountsAsUnlocked(Data::selectedVehicle)) ShowUnlocked();
   else ShowLocked();
 }

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/RunnerProcess.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using tarmac::test::RunnerProcess;
+
+bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+
+/// Into the garage's main menu past the rate dialog that greets every run from the second on.
+constexpr const char* kPastTheRateDialog =
+    "frames 3\n"
+    "frames 3\n"
+    "tap \"NOT NOW\"\n"
+    "tap CLOSE\n";
+
+/// A save that has had its first run: three trucks, only the first unlocked.
+std::string FirstRun(tarmac::test::TempDir& dir) {
+  const std::string save = dir.File("save");
+  auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n");
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  return save;
+}
+
+/// The output after the n-th "> screen" line (n from 1).
+std::string AfterScreen(const std::string& output, int n) {
+  std::size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = output.find("> screen\n", at == 0 ? 0 : at + 1);
+    if (at == std::string::npos) return "";
+  }
+  const std::size_t next = output.find("> ", at + 1);
+  return output.substr(at, next == std::string::npos ? std::string::npos : next - at);
+}
+
+TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
+  tarmac::test::TempDir dir;
+  const std::string save = FirstRun(dir);
+  auto money = RunnerProcess::Run({"--save", save, "prefs", "--set", "money=20000"});
+  ASSERT_EQ(money.exitCode, 0) << money.output;
+
+  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+                                                            "tap >\n"
+                                                            "wait 1.5\n"
+                                                            "screen\n"
+                                                            "tap BUY\n"
+                                                            "screen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string locked = AfterScreen(r.output, 1);
+  EXPECT_TRUE(Has(locked, "text \"15,000\" Canvas/Panels/MainMenu/UnlockBar/LockedBar/Price\n")) << locked;
+  EXPECT_TRUE(Has(locked, "button \"BUY\" Canvas/Panels/MainMenu/UnlockBar/LockedBar/Buy\n")) << locked;
+  EXPECT_TRUE(Has(locked, "unlock bar: slot 1 locked, unlock for 15,000\n")) << locked;
+  const std::string unlocked = AfterScreen(r.output, 2);
+  EXPECT_TRUE(Has(unlocked, "unlock bar: slot 1 unlocked\n")) << unlocked;
+  EXPECT_FALSE(Has(unlocked, "LockedBar")) << unlocked;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "vehicle_1_unlocked"});
+  EXPECT_TRUE(Has(stored.output, "money\tint\t5000\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "vehicle_1_unlocked\tint\t1\n")) << stored.output;
+}
+
+TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomLockedAtTheNextVisit) {
+  tarmac::test::TempDir dir;
+  const std::string save = FirstRun(dir);
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=13000"}).exitCode, 0);
+
+  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+                                                            "tap SHOP\n"
+                                                            "wait 1.5\n"
+                                                            "tap ATVS\n"
+                                                            "screen\n"
+                                                            "tap Canvas/Panels/Shop/Body/ATVs/BuyMoney\n"
+                                                            "wait 1.5\n"
+                                                            "screen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string offer = AfterScreen(r.output, 1);
+  EXPECT_TRUE(Has(offer, "button \"12,000\" Canvas/Panels/Shop/Body/ATVs/BuyMoney\n")) << offer;
+  EXPECT_TRUE(Has(offer, "button \"120\" Canvas/Panels/Shop/Body/ATVs/BuyGold\n")) << offer;
+  EXPECT_TRUE(Has(offer, "shop ATV: \"Car4\" for 12,000 or 120 gold\n")) << offer;
+  EXPECT_TRUE(Has(r.output, "Bought Car4 as owned vehicle 3\n")) << r.output;
+  EXPECT_TRUE(Has(AfterScreen(r.output, 2), "button \"SHOP\" Canvas/Panels/MainMenu/Shop\n")) << r.output;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money"});
+  EXPECT_TRUE(Has(stored.output, "money\tint\t1000\n")) << stored.output;
+
+  // The row is built when the garage loads: the ATV stands in slot 3 from the next visit, still
+  // locked behind the bar's price for that slot.
+  auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+                                                                "tap >\nwait 1.5\ntap >\nwait 1.5\ntap >\nwait 1.5\n"
+                                                                "screen\n");
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+  const std::string row = AfterScreen(again.output, 1);
+  EXPECT_TRUE(Has(row, "vehicle \"Car4(Clone)_savedindex-3\" slot 3")) << row;
+  EXPECT_TRUE(Has(row, "unlock bar: slot 3 locked, unlock for 20,000\n")) << row;
+}
+
+TEST(ShopAndWheelE2E, ASpinUsesTheTicketAndPaysWhatThePointerStopsOn) {
+  tarmac::test::TempDir dir;
+  const std::string save = FirstRun(dir);
+  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+                                                            "tap \"SPIN WHEEL\"\n"
+                                                            "frames 1\n"
+                                                            "screen\n"
+                                                            "tap SPIN\n"
+                                                            "screen\n"
+                                                            "wait 5\n"
+                                                            "screen\n"
+                                                            "tap SPIN\n"
+                                                            "tap OK\n"
+                                                            "tap CLOSE\n"
+                                                            "screen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string opened = AfterScreen(r.output, 1);
+  EXPECT_TRUE(Has(opened, "text \"TICKETS: 1\" SpinWheelRewards/UI/Tickets\n")) << opened;
+  EXPECT_TRUE(Has(opened, "wheel: 1 tickets, pointer on Coin 250\n")) << opened;
+  EXPECT_FALSE(Has(opened, "TARMAC GARAGE")) << "the main canvas hides behind the wheel";
+  const std::string spinning = AfterScreen(r.output, 2);
+  EXPECT_TRUE(Has(spinning, "button \"SPIN\" SpinWheelRewards/UI/Spin (disabled)\n")) << spinning;
+  EXPECT_TRUE(Has(spinning, ", spinning\n")) << spinning;
+
+  const std::size_t paid = r.output.find("Spin wheel pays ");
+  ASSERT_NE(paid, std::string::npos) << r.output;
+  const std::string reward = r.output.substr(paid + 16, r.output.find('\n', paid) - paid - 16);
+  const std::string stopped = AfterScreen(r.output, 3);
+  EXPECT_TRUE(Has(stopped, "button \"SPIN\" SpinWheelRewards/UI/Spin\n")) << stopped;
+  EXPECT_TRUE(Has(stopped, "pointer on " + reward + "\n")) << stopped << " after " << reward;
+  EXPECT_TRUE(Has(r.output, "Dialog: No wheel tickets left.")) << r.output;
+  EXPECT_TRUE(Has(AfterScreen(r.output, 4), "button \"SPIN WHEEL\" Canvas/Panels/MainMenu/SpinWheel\n")) << r.output;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "wheel_spin_count"});
+  const bool ticketWon = reward.rfind("Ticket ", 0) == 0;
+  if (!ticketWon) {
+    EXPECT_TRUE(Has(stored.output, "wheel_spin_count\tint\t0\n")) << stored.output;
+  }
+}
+
+}  // namespace
