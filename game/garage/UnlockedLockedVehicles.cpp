@@ -56,7 +56,7 @@ void UnlockedLockedVehicles::OnFrame() {
   canUpdate = false;
   if (Data::selectedVehicle < 0) Data::selectedVehicle = 0;
   const int count = vehiclesParent ? vehiclesParent->childCount() : 0;
-  engine::Log::Info("COUNT: " + std::to_string(count));
+  engine::Log::Debug("COUNT: " + std::to_string(count));
   if (Data::selectedVehicle >= count) return;
   // The row was built when the scene started; a customisation paid for on another panel since
   // then is only in the store.

@@ -18,7 +18,7 @@ void ChunkSlice::Describe(engine::ClassBuilder<ChunkSlice>& c) {
 }
 
 int ChunkSlice::rewardC() const {
-  engine::Log::Info("Value is " + std::to_string(rewardC_));
+  engine::Log::Debug("Value is " + std::to_string(rewardC_));
   return rewardC_;
 }
 
