@@ -517,6 +517,8 @@ def colour(category, name):
 
 def settings(name):
     """Start size, start speed, gravity, duration, shape radius, shape length for an emitter."""
+    if has(name, "RockFall", "BigRocks"):
+        return 1.2, 0.5, 1.0, 2.5, 0.2, 0.5
     if has(name, "Glow", "Flash", "nova", "Light", "Spot"):
         return 3.0, 0.0, 0.0, 1.0, 0.1, 0.0
     if has(name, "Cloud", "Fog", "Mist", "Fumes"):
@@ -633,8 +635,10 @@ inline constexpr std::array<particleEmitterCategory, {len(ranges())}> particleEm
 /// "Emitters/<category>/<name>": the resource path of emitter `i`'s template ("" outside 0 to 408).
 inline std::string particleEmitterPath(int i) {{
   for (const particleEmitterCategory& c : particleEmitterCategories)
-    if (i >= c.first && i <= c.last)
-      return "Emitters/" + std::string(c.category) + "/" + std::string(particleEmitterAssetNames[static_cast<std::size_t>(i)]);
+    if (i >= c.first && i <= c.last) {{
+      const std::string_view name = particleEmitterAssetNames[static_cast<std::size_t>(i)];
+      return "Emitters/" + std::string(c.category) + "/" + std::string(name);
+    }}
   return {{}};
 }}
 

@@ -200,8 +200,10 @@ inline constexpr std::array<particleEmitterCategory, 21> particleEmitterCategori
 /// "Emitters/<category>/<name>": the resource path of emitter `i`'s template ("" outside 0 to 408).
 inline std::string particleEmitterPath(int i) {
   for (const particleEmitterCategory& c : particleEmitterCategories)
-    if (i >= c.first && i <= c.last)
-      return "Emitters/" + std::string(c.category) + "/" + std::string(particleEmitterAssetNames[static_cast<std::size_t>(i)]);
+    if (i >= c.first && i <= c.last) {
+      const std::string_view name = particleEmitterAssetNames[static_cast<std::size_t>(i)];
+      return "Emitters/" + std::string(c.category) + "/" + std::string(name);
+    }
   return {};
 }
 

@@ -160,6 +160,8 @@ struct Settings {
   static Settings Of(const ParticleSystem& ps) {
     return {ps.startSize, ps.startSpeed, ps.gravityModifier, ps.shapeRadius, ps.shapeLength};
   }
+  /// Every setting non-zero, so that a scaling that skips one shows.
+  bool AllSet() const { return size != 0.0f && speed != 0.0f && gravity != 0.0f && radius != 0.0f && length != 0.0f; }
   void ExpectScaled(const ParticleSystem& ps, float s, const char* what) const {
     EXPECT_FLOAT_EQ(ps.startSize, size * s) << what;
     EXPECT_FLOAT_EQ(ps.startSpeed, speed * s) << what;
@@ -177,6 +179,7 @@ TEST_F(EffectScaling, TheCatalogueFactorScalesEveryEmitterSubEmitterAndOffsetOnl
   const ParticleSystem* dust = rock.subEmitters().at(0);
   const Settings rock1 = Settings::Of(rock), dust1 = Settings::Of(*dust), glow1 = Settings::Of(Emitter(P::lightGlow));
   const float rockY = Effect(V::rockFall).veComponents[0].offset.y;
+  ASSERT_TRUE(rock1.AllSet() && dust1.AllSet());
 
   const struct {
     float factor;
@@ -221,6 +224,7 @@ TEST_F(EffectScaling, SubEmittersAreScaledOnlyWhileTheirModuleIsOn) {
   ParticleSystem& fireworks = Emitter(P::fireworks);
   ParticleSystem& burst = *fireworks.subEmitters().at(0);
   const Settings own = Settings::Of(fireworks), sub = Settings::Of(burst);
+  ASSERT_NE(sub.size, 0.0f);
   fireworks.subEmittersEnabled = false;
   visEffects::scaleEmitter(fireworks, 3.0f);
   own.ExpectScaled(fireworks, 3.0f, "the emitter");
