@@ -18,6 +18,7 @@
 #include "app/DriveCommands.h"
 #include "app/RunnerConsole.h"
 #include "app/RunnerText.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/content/Project.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -155,6 +156,7 @@ void Runner::PrintState() {
         std::to_string(engine::SceneManager::activeSceneIndex()) + ")");
   Print("time scale: " + Number(engine::Time::timeScale()));
   Print("frames: " + std::to_string(engine::Time::frameCount()));
+  Print("master volume: " + Number(engine::AudioListener::volume));
 }
 
 int Runner::Play() {

@@ -7,6 +7,7 @@
 #include "app/RunnerScreen.h"
 #include "app/RunnerText.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/core/FindObjectOfType.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/packages/ColorPicker.h"
@@ -15,14 +16,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiScreen.h"
-#include "engine/core/FindObjectOfType.h"
 #include "game/core/Data.h"
 #include "game/core/SaveSystem.h"
+#include "game/garage/ChangeAxle.h"
+#include "game/garage/DrivetrainTune.h"
 #include "game/garage/GarageController.h"
 #include "game/garage/OwnedVehiclesController.h"
 #include "game/garage/UnlockedLockedVehicles.h"
 #include "game/rewards/SpinScroller.h"
 #include "game/rewards/WheelSpinManager.h"
+#include "game/vehicles/Suspension.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 
@@ -117,6 +120,34 @@ std::vector<std::string> GarageOffers() {
   return lines;
 }
 
+/// The axle type name of index `i` of an axle's list, as the axle screen titles it.
+std::string AxleTypeName(const game::Suspension* suspension, bool front, int i) {
+  if (!suspension) return "?";
+  const auto& types = front ? suspension->frontSuspensions : suspension->rearSuspensions;
+  if (i < 0 || i >= static_cast<int>(types.size())) return "not offered";
+  return game::ChangeAxle::TypeTitle(types[static_cast<std::size_t>(i)]);
+}
+
+/// What the drivetrain screens work on: the installed axles, or the tuned value.
+void PrintDrivetrain(Runner& runner) {
+  const int slot = game::Data::selectedVehicle;
+  if (const auto* axles = engine::FindObjectOfType<game::ChangeAxle>()) {
+    const int front = game::SaveSystem::OwnedVehicleGetCustomization(slot, "FrontAxle");
+    const int rear = game::SaveSystem::OwnedVehicleGetCustomization(slot, "RearAxle");
+    const game::Suspension* suspension = axles->suspension.get();
+    runner.Print("axles slot " + std::to_string(slot) + ": front " + std::to_string(front) + " " +
+                 AxleTypeName(suspension, true, front) + ", rear " + std::to_string(rear) + " " +
+                 AxleTypeName(suspension, false, rear) + "; browsing the " +
+                 (axles->activeFrontView ? "front" : "rear"));
+  }
+  if (auto* tune = engine::FindObjectOfType<game::DrivetrainTune>(); tune && tune->slider) {
+    const std::string option = tune->GetOptionName();
+    runner.Print("tuning slot " + std::to_string(slot) + ": " + option + " " + Plain(tune->slider->value()) +
+                 " (from " + Plain(tune->slider->minValue()) + " to " + Plain(tune->slider->maxValue()) + "), stage " +
+                 std::to_string(tune->Stage()));
+  }
+}
+
 std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
   if (!args.empty()) return "screen takes no arguments";
   const auto lines = RunnerScreen::Lines();
@@ -134,6 +165,7 @@ std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
     const std::string& money = temp->textPriceMoney->text;
     runner.Print("bill " + (money == "FREE" ? money : money + " or " + temp->textPriceGold->text + " gold"));
   }
+  PrintDrivetrain(runner);
   return "";
 }
 

@@ -276,6 +276,19 @@ int Helper::CalculateDampingMax(int defaultValue, int pomak, int currentStage, i
   return Wrap32(static_cast<long long>(defaultValue) + static_cast<long long>(pomak) * (currentStage + 1LL));
 }
 
+std::string Helper::FormatDecimals2(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(std::round(value * 100.0f) / 100.0f));
+  std::string shown = text;
+  while (shown.find('.') != std::string::npos && (shown.back() == '0' || shown.back() == '.')) {
+    const bool dot = shown.back() == '.';
+    shown.pop_back();
+    if (dot) break;
+  }
+  if (shown == "-0") shown = "0";
+  return shown;
+}
+
 std::string Helper::FormatTime(float timeToFormat) {
   const int minutes = TruncToInt(timeToFormat) / 60;
   const float rest = std::fmod(timeToFormat, 60.0f);

@@ -83,6 +83,8 @@ class Helper {
   /// "MM:SS:HH" (75.5 gives "01:15:50"); truncated, never rounded up.
   /// Thousands grouped with "," (the culture-invariant "N0"): 1234567 gives "1,234,567".
   static std::string FormatN0(long long value);
+  /// The value rounded to 2 decimal places in its shortest form ("0.5", "1", "-0.25").
+  static std::string FormatDecimals2(float value);
   static std::string FormatTime(float timeToFormat);
   /// "MM:SS.HH" (75.5 gives "01:15.50").
   static std::string FormatSeconds(float elapsed);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Dialogs.h"
+#include "game/core/SaveSystem.h"
 
 namespace game {
 
@@ -32,5 +33,22 @@ void ShowGoldScene::OnCreate() {
 void ShowGoldScene::NotEnoughMoney() { ShowNotEnoughFunds(); }
 
 void ShowGoldScene::NotEnoughGold() { ShowNotEnoughFunds(); }
+
+bool ShowGoldScene::Pay(int price, bool gold) {
+  if ((gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney()) < price) {
+    if (!instance)
+      engine::Log::Error("ShowGoldScene: no ShowGoldScene in the scene to say the funds are short");
+    else if (gold)
+      instance->NotEnoughGold();
+    else
+      instance->NotEnoughMoney();
+    return false;
+  }
+  if (gold)
+    SaveSystem::AddGold(-price);
+  else
+    SaveSystem::AddMoney(-price);
+  return true;
+}
 
 }  // namespace game

@@ -20,6 +20,10 @@ class ShowGoldScene : public engine::Component {
   void OnCreate() override;
   void NotEnoughMoney();
   void NotEnoughGold();
+
+  /// Pays `price` in gold or money when the player has that much (true), else shows the
+  /// not-enough-funds dialog and takes nothing (false).
+  static bool Pay(int price, bool gold);
 };
 
 }  // namespace game

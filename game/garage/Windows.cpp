@@ -1,10 +1,8 @@
 #include "game/garage/Windows.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/core/SceneObject.h"
 #include "game/core/Data.h"
+#include "game/core/Helper.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 
@@ -50,17 +48,7 @@ void Windows::OnFrame() {
 }
 
 void Windows::ShowLabel(float value) {
-  if (!sliderValue) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100.0f) / 100.0f);
-  std::string shown = text;
-  // Plain text of the rounded value: no trailing zeros ("0.5", "1").
-  while (shown.find('.') != std::string::npos && (shown.back() == '0' || shown.back() == '.')) {
-    const bool dot = shown.back() == '.';
-    shown.pop_back();
-    if (dot) break;
-  }
-  sliderValue->text = shown;
+  if (sliderValue) sliderValue->text = Helper::FormatDecimals2(value);
 }
 
 void Windows::Refresh() {
