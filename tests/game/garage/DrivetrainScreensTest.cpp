@@ -18,6 +18,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/core/SceneController.h"
 #include "game/garage/DrivetrainTune.h"
+#include "game/garage/FrontRearButtons.h"
 #include "game/vehicles/Suspension.h"
 #include "game/vehicles/VehicleType.h"
 #include "tests/support/TestEngine.h"
@@ -126,6 +127,17 @@ TEST_F(DrivetrainScreensTest, TheAxleScreenBrowsesEachAxlesTypesRoundAndSetsThem
     EXPECT_EQ(Shown().suspensionFront, s.front);
     EXPECT_EQ(Shown().suspensionRear, s.rear);
   }
+  // The switch shows the axle worked on.
+  const auto& frontRear = *Must(std::string(kAxles) + "FrontRear").GetComponent<game::FrontRearButtons>();
+  ASSERT_NE(frontRear.activeBgColor, frontRear.inactiveBgColor);
+  const auto* front = Must(std::string(kAxles) + "FrontRear/Front").GetComponent<engine::Image>();
+  const auto* rear = Must(std::string(kAxles) + "FrontRear/Rear").GetComponent<engine::Image>();
+  EXPECT_EQ(front->color, frontRear.activeBgColor);
+  EXPECT_EQ(rear->color, frontRear.inactiveBgColor);
+  Tap(std::string(kAxles) + "FrontRear/Rear");
+  EXPECT_EQ(rear->color, frontRear.activeBgColor);
+  EXPECT_EQ(front->color, frontRear.inactiveBgColor);
+
   // Browsing installs nothing.
   EXPECT_EQ(SaveSystem::OwnedVehicleGetCustomization(0, "FrontAxle"), 0);
   EXPECT_EQ(SaveSystem::OwnedVehicleGetCustomization(0, "RearAxle"), 0);
