@@ -1,0 +1,264 @@
+#include "game/garage/WheelsAndTires.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/core/Data.h"
+#include "game/core/Helper.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/ShowGoldScene.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(WheelsAndTires, engine::Component)
+
+void WheelsAndTires::Describe(engine::ClassBuilder<WheelsAndTires>& c) {
+  using W = WheelsAndTires;
+  c.Field("VehicleBuilder", &W::vehicleBuilder)
+      .Field("Suspension", &W::suspension)
+      .Field("SelectedVehicleSpawn", &W::selectedVehicleSpawn)
+      .Field("FrontRearButtons", &W::frontRearButtons)
+      .Field("vehicleParent", &W::vehicleParent)
+      .Field("slider", &W::slider)
+      .Field("textTitle", &W::textTitle)
+      .Field("textStage", &W::textStage)
+      .Field("textPriceMoney", &W::textPriceMoney)
+      .Field("textPriceGold", &W::textPriceGold)
+      .Field("normalButtonColor", &W::normalButtonColor)
+      .Field("activeButtonColor", &W::activeButtonColor)
+      .Field("buttons", &W::buttons)
+      .Field("price", &W::price)
+      .Field("priceIncrement", &W::priceIncrement)
+      .Field("maxUpgrades", &W::maxUpgrades)
+      .Field("clickThreshold", &W::clickThreshold)
+      .Method("ClickFront", &W::ClickFront)
+      .Method("ClickRear", &W::ClickRear)
+      .Method("ClickButon", &W::ClickButon)
+      .Method("ClickPlusButton", &W::ClickPlusButton)
+      .Method("ClickMinusButton", &W::ClickMinusButton)
+      .Method("ClickPressedPlus", &W::ClickPressedPlus)
+      .Method("ClickPressedMinus", &W::ClickPressedMinus)
+      .Method("ClickPressedReleased", &W::ClickPressedReleased)
+      .Method("BuyStageMoney", &W::BuyStageMoney)
+      .Method("BuyStageGold", &W::BuyStageGold)
+      .Method("ReinstantiateVehicle", &W::ReinstantiateVehicle)
+      .Method("SliderChangeValue", &W::SliderChangeValue)
+      .Order(-50);
+}
+
+namespace {
+
+void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+}  // namespace
+
+void WheelsAndTires::TakeVehicle() {
+  vehicleBuilder = nullptr;
+  suspension = nullptr;
+  if (!vehicleParent || vehicleParent->childCount() == 0) return;
+  engine::SceneObject& car = vehicleParent->GetChild(0)->gameObject();
+  vehicleBuilder = car.GetComponent<VehicleBuilder>();
+  suspension = car.GetComponent<Suspension>();
+}
+
+void WheelsAndTires::OnEnable() {
+  if (resetActive) {
+    active = 0;
+    activeFrontView = true;
+    ClickFront();
+  }
+  TakeVehicle();
+  if (slider) sliderValue = slider->gameObject().GetComponentInChildren<engine::Text>(true);
+  SetActive();
+  resetActive = true;
+  if (clickFront) ClickFront();
+}
+
+void WheelsAndTires::OnFrame() {
+  if (hold.Tick(pressed)) Step(pressedPlus);
+  if (!canClick && ++clickCounter >= clickThreshold) {
+    canClick = true;
+    clickCounter = 0;
+  }
+}
+
+std::string WheelsAndTires::GetOptionName() const {
+  std::string name = activeFrontView ? "Front" : "Rear";
+  switch (active) {
+    case kWidth: return name + "WheelsWidth";
+    case kRadius: return name + "WheelsRadius";
+    case kRimSize: return name + "RimsSize";
+    default: return name;
+  }
+}
+
+std::string WheelsAndTires::GetStageName() {
+  title = activeFrontView ? "FRONT WHEELS" : "REAR WHEELS";
+  return activeFrontView ? "FrontWheels" : "RearWheels";
+}
+
+int WheelsAndTires::Stage() { return SaveSystem::OwnedVehicleCustomStageGet(Data::selectedVehicle, GetStageName()); }
+
+int WheelsAndTires::StagePrice() {
+  return Helper::Wrap32(static_cast<long long>(price) + static_cast<long long>(Stage()) * priceIncrement);
+}
+
+void WheelsAndTires::ClickFront() {
+  activeFrontView = true;
+  if (frontRearButtons) frontRearButtons->ClickFront();
+  clickFront = true;
+  RefreshBox();
+}
+
+void WheelsAndTires::ClickRear() {
+  activeFrontView = false;
+  if (frontRearButtons) frontRearButtons->ClickRear();
+  clickFront = false;
+  RefreshBox();
+}
+
+void WheelsAndTires::ClickButon(int option) {
+  active = option;
+  SetActive();
+}
+
+void WheelsAndTires::SetActive() {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (!buttons[i]) continue;
+    if (auto* image = buttons[i]->gameObject().GetComponent<engine::Image>())
+      image->color = static_cast<int>(i) == active ? activeButtonColor : normalButtonColor;
+  }
+  RefreshBox();
+}
+
+void WheelsAndTires::RefreshBox() {
+  RefreshSliders();
+  const int stage = Stage();
+  Say(textTitle, title);
+  Say(textStage, "STAGE " + std::to_string(stage + 1));
+  if (stage < maxUpgrades) {
+    const int p = StagePrice();
+    Say(textPriceMoney, "$" + Helper::FormatN0(p));
+    Say(textPriceGold, Helper::FormatN0(Helper::MoneyToGold(p)));
+  } else {
+    Say(textPriceMoney, "MAX");
+    Say(textPriceGold, "MAX");
+  }
+}
+
+void WheelsAndTires::RefreshSliders() {
+  if (!slider) return;
+  slider->onValueChanged.RemoveAllListeners();
+  if (!suspension && vehicleParent && vehicleParent->childCount() > 0)
+    suspension = vehicleParent->GetChild(0)->gameObject().GetComponent<Suspension>();
+  const std::string name = GetOptionName();
+  const int stage = Stage();
+  const int slot = Data::selectedVehicle;
+  const Suspension* s = suspension.get();
+  if (s && (active == kWidth || active == kRadius)) {
+    const bool width = active == kWidth;
+    const float byDefault = width ? (activeFrontView ? s->wheelWidthFrontDefault : s->wheelWidthRearDefault)
+                                  : (activeFrontView ? s->wheelRadiusFrontDefault : s->wheelRadiusRearDefault);
+    const float lower = width ? (activeFrontView ? s->wheelWidthFrontMin : s->wheelWidthRearMin)
+                              : (activeFrontView ? s->wheelRadiusFrontMin : s->wheelRadiusRearMin);
+    const float upper = width ? (activeFrontView ? s->wheelWidthFrontMax : s->wheelWidthRearMax)
+                              : (activeFrontView ? s->wheelRadiusFrontMax : s->wheelRadiusRearMax);
+    slider->SetWholeNumbers(false);
+    slider->SetMinValue(Helper::CalculateMinSize(slot, byDefault, lower, stage, maxUpgrades));
+    slider->SetMaxValue(upper);
+    slider->SetValue(SaveSystem::OwnedVehicleGetCustomization(slot, name, true));
+  } else if (s && active == kRimSize) {
+    const int byDefault = activeFrontView ? s->rimSizeFrontDefault : s->rimSizeRearDefault;
+    const int upper = activeFrontView ? s->rimSizeFrontMax : s->rimSizeRearMax;
+    slider->SetWholeNumbers(true);
+    slider->SetMinValue(static_cast<float>(
+        Helper::CalculateRimSizeMin(slot, static_cast<float>(byDefault), static_cast<float>(upper), stage, maxUpgrades)));
+    slider->SetMaxValue(static_cast<float>(upper));
+    slider->SetValue(static_cast<float>(SaveSystem::OwnedVehicleGetCustomization(slot, name)));
+  }
+  if (s && active >= kWidth && active <= kRimSize)
+    currentMax = Helper::CalculateMaxStageValue(slot, slider->minValue(), slider->maxValue(), stage, maxUpgrades);
+  SliderChangeValue(slider->value());
+  slider->onValueChanged.AddListener([this](float v) { SliderChangeValue(v); });
+}
+
+void WheelsAndTires::SliderChangeValue(float value) {
+  if (sliderValue) sliderValue->text = Helper::FormatDecimals2(value);
+}
+
+void WheelsAndTires::Step(bool plus) {
+  if (!slider) return;
+  if (active == kRadius && !canClick) return;
+  const float max = slider->maxValue();
+  float step = 0.0f;
+  if (max <= 1.0f) step = 0.01f;
+  else if (max >= 10.0f) step = 1.0f;
+  else if (active != kRadius) step = 0.05f;
+  float value = slider->value() + (plus ? step : -step);
+  if (plus && value > currentMax) value = currentMax;
+  slider->SetValue(value);
+  RefreshVehicle(slider->value(), slider->wholeNumbers());
+}
+
+void WheelsAndTires::ClickPlusButton() { Step(true); }
+void WheelsAndTires::ClickMinusButton() { Step(false); }
+
+void WheelsAndTires::ClickPressedPlus() {
+  pressed = true;
+  pressedPlus = true;
+}
+
+void WheelsAndTires::ClickPressedMinus() {
+  pressed = true;
+  pressedPlus = false;
+}
+
+void WheelsAndTires::ClickPressedReleased() { pressed = false; }
+
+void WheelsAndTires::RefreshVehicle(float value, bool wholeNumbers) {
+  const int slot = Data::selectedVehicle;
+  if (wholeNumbers) SaveSystem::OwnedVehicleSetCustomization(slot, GetOptionName(), Helper::TruncToInt(value));
+  else SaveSystem::OwnedVehicleSetCustomization(slot, GetOptionName(), value);
+  if (vehicleParent && vehicleParent->childCount() > 0) {
+    engine::SceneObject& car = vehicleParent->GetChild(0)->gameObject();
+    if (!suspension) suspension = car.GetComponent<Suspension>();
+    if (!vehicleBuilder) vehicleBuilder = car.GetComponent<VehicleBuilder>();
+  }
+  if (suspension) suspension->Refresh(false, 0, 0);
+  if (vehicleBuilder) vehicleBuilder->SetSavedModifications();
+}
+
+void WheelsAndTires::ReinstantiateVehicle() {
+  if (active != kRadius) return;
+  canClick = false;
+  clickCounter = 0;
+  resetActive = false;
+  if (vehicleParent) {
+    for (int i = vehicleParent->childCount() - 1; i >= 0; --i) engine::Destroy(&vehicleParent->GetChild(i)->gameObject());
+  }
+  if (selectedVehicleSpawn) selectedVehicleSpawn->Respawn();
+  OnEnable();
+}
+
+void WheelsAndTires::BuyStageMoney() { BuyStage(false); }
+void WheelsAndTires::BuyStageGold() { BuyStage(true); }
+
+void WheelsAndTires::BuyStage(bool gold) {
+  const int stage = Stage();
+  if (stage >= maxUpgrades) return;
+  const int money = StagePrice();
+  const int cost = gold ? Helper::MoneyToGold(money) : money;
+  if ((gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney()) < cost) {
+    if (ShowGoldScene::instance) gold ? ShowGoldScene::instance->NotEnoughGold() : ShowGoldScene::instance->NotEnoughMoney();
+    return;
+  }
+  gold ? SaveSystem::AddGold(-cost) : SaveSystem::AddMoney(-cost);
+  SaveSystem::OwnedVehicleCustomStageSet(Data::selectedVehicle, GetStageName());
+  RefreshBox();
+}
+
+}  // namespace game
