@@ -17,12 +17,15 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/Data.h"
+#include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "game/garage/ChangeAxle.h"
 #include "game/garage/DrivetrainTune.h"
 #include "game/garage/GarageController.h"
 #include "game/garage/OwnedVehiclesController.h"
+#include "game/garage/PowerUpgrade.h"
 #include "game/garage/UnlockedLockedVehicles.h"
+#include "game/garage/WheelsAndTires.h"
 #include "game/rewards/SpinScroller.h"
 #include "game/rewards/WheelSpinManager.h"
 #include "game/vehicles/Suspension.h"
@@ -148,6 +151,45 @@ void PrintDrivetrain(Runner& runner) {
   }
 }
 
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string(); }
+
+/// "$1,750 or 17 gold", or a label such as "MAX" that both price labels show.
+std::string Prices(const engine::Ref<engine::Text>& money, const engine::Ref<engine::Text>& gold) {
+  const std::string m = TextOf(money), g = TextOf(gold);
+  return m == g ? m : m + " or " + g + " gold";
+}
+
+std::string Bar(const char* name, const engine::Ref<engine::Slider>& now, const engine::Ref<engine::Slider>& full) {
+  if (!now || !full) return "";
+  return std::string(name) + " " + Plain(now->value()) + " of " + Plain(full->value()) + " (scale " + Plain(now->maxValue()) + ")";
+}
+
+/// The upgrade tab in view in one line: the option, its stage and prices, and the bars or the
+/// value range.
+void PrintUpgrades(Runner& runner) {
+  if (const auto* power = engine::FindObjectOfType<game::PowerUpgrade>()) {
+    const bool fitted = power->active == game::PowerUpgrade::kDieselOption || power->active == game::PowerUpgrade::kTracksOption;
+    std::string line = "power ";
+    if (fitted) line += TextOf(power->textTitleStatic) + ": " + Prices(power->textPriceMoneyStatic, power->textPriceGoldStatic);
+    else line += TextOf(power->textTitle) + " " + TextOf(power->textStage) + ": " + Prices(power->textPriceMoney, power->textPriceGold);
+    line += "; " + Bar("top speed", power->sliderMaxSpeed, power->sliderCarMaxSpeed) + ", " +
+            Bar("acceleration", power->sliderAcceleration, power->sliderCarMaxAcceleration) + ", " +
+            Bar("handling", power->sliderHandling, power->sliderCarMaxHandling) + ", " +
+            Bar("brakes", power->sliderBrakes, power->sliderCarMaxBrakes);
+    runner.Print(line);
+  }
+  if (const auto* wheels = engine::FindObjectOfType<game::WheelsAndTires>()) {
+    std::string line = "wheels " + TextOf(wheels->textTitle) + " " + TextOf(wheels->textStage) + ": " +
+                       Prices(wheels->textPriceMoney, wheels->textPriceGold);
+    if (wheels->slider) {
+      line += "; " + wheels->GetOptionName() + " " + game::Helper::FormatDecimals2(wheels->slider->value()) + " (" +
+              game::Helper::FormatDecimals2(wheels->slider->minValue()) + " to " + game::Helper::FormatDecimals2(wheels->currentMax) +
+              " at this stage, " + game::Helper::FormatDecimals2(wheels->slider->maxValue()) + " at the last)";
+    }
+    runner.Print(line);
+  }
+}
+
 std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
   if (!args.empty()) return "screen takes no arguments";
   const auto lines = RunnerScreen::Lines();
@@ -166,6 +208,7 @@ std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
     runner.Print("bill " + (money == "FREE" ? money : money + " or " + temp->textPriceGold->text + " gold"));
   }
   PrintDrivetrain(runner);
+  PrintUpgrades(runner);
   return "";
 }
 
