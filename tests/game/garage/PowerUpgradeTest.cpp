@@ -81,8 +81,10 @@ TEST_F(PowerUpgradeTest, AStageBoughtInMoneyCostsTheShownPriceAndRaisesTheBarAnd
   EXPECT_FLOAT_EQ(Bar("TopSpeed"), 180.0f);
   EXPECT_FLOAT_EQ(Bar("TopSpeedFull"), 210.0f);
   EXPECT_FLOAT_EQ(Must(std::string(kScreen) + "Bars/TopSpeed").GetComponent<engine::Slider>()->maxValue(), 300.0f);
+  EXPECT_EQ(Shown("Balance/Money"), "10,000");
   TapScreen("UpgradeBuy/BuyMoney");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 10000 - 1750);
+  EXPECT_EQ(Shown("Balance/Money"), "8,250");
   EXPECT_EQ(SaveSystem::OwnedVehiclePowerStageGet(0, 0), 1);
   EXPECT_EQ(Shown("UpgradeBox/Stage"), "Level 2");
   EXPECT_EQ(Shown("UpgradeBuy/BuyMoney"), "$2,625");

@@ -122,6 +122,7 @@ TEST_F(WheelsAndTiresTest, StagesAreBoughtPerAxleAndWidenOnlyThatAxle) {
   EXPECT_EQ(Shown("Buy/BuyGold"), "20");
   TapScreen("Buy/BuyMoney");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 8000);
+  EXPECT_EQ(Shown("Balance/Money"), "8,000");
   EXPECT_EQ(SaveSystem::OwnedVehicleCustomStageGet(0, "FrontWheels"), 1);
   EXPECT_EQ(Shown("Box/Stage"), "STAGE 2");
   EXPECT_EQ(Shown("Buy/BuyMoney"), "$3,000");
