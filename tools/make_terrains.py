@@ -333,13 +333,13 @@ def message_canvas():
     }
 
 
-def terrain(yaw, spacing, mirror):
+def terrain(name, yaw, spacing, mirror):
     return {"objects": [
         {"name": "Lesson", "components": [{"type": "StaticHelper"}, {"type": "Infractions"}]},
         {"name": "SceneStart"},
         {"name": "SceneInterface", "components": [{"type": "SceneInterface", "startPosition": "@SceneStart"}]},
-        {"name": "Challenges"},
-        {"name": "Crates"},
+        free_drive_challenges(name, yaw, spacing, mirror),
+        free_drive_crates(yaw, spacing),
         {"name": "Levels",
          "components": [{"type": "LevelsManager", "SceneInterface": "@SceneInterface#SceneInterface",
                          "challenges": "@Challenges", "crates": "@Crates"}],
@@ -350,15 +350,167 @@ def terrain(yaw, spacing, mirror):
         hud(),
         dialogs(),
         message_canvas(),
+        challenge_hud(),
         loading_overlay("Loading", 20),
     ]}
+
+
+# Free-drive challenges: each runs along the street of a career lesson, through the lesson's
+# checkpoints to its parking box, from a start zone at the street's start. Per terrain: the
+# lessons used and the designers' tier rewards (money, gold, experience of tiers 1 to 3, before
+# the bonus multiplier).
+CHALLENGES = {
+    "Terrain1": [(1, (100, 75, 50), (2, 1, 0), (10, 6, 3)),
+                 (9, (120, 90, 60), (2, 1, 0), (12, 8, 4)),
+                 (18, (200, 150, 100), (4, 2, 1), (20, 12, 6))],
+    "Terrain2": [(11, (120, 90, 60), (2, 1, 0), (12, 8, 4)),
+                 (15, (150, 110, 75), (3, 1, 0), (15, 10, 5)),
+                 (19, (250, 180, 120), (5, 2, 1), (25, 15, 8))],
+}
+# A challenge's start zone lies this far along its street from the lesson's start marker.
+CHALLENGE_ZONE_AHEAD = 4
+# Crate points: on the streets of these lessons, this far from their start markers.
+CRATE_LESSONS = [2, 4, 6, 12, 16]
+CRATE_AHEAD = 10
+
+
+def lesson_to_world(level, yaw, spacing, local):
+    """A point of lesson `level`'s layout space in the terrain's world space."""
+    across = level * spacing
+    ox, oz = (across, 0.0) if yaw == 0 else (0.0, -across)
+    a = math.radians(yaw)
+    x, z = local
+    return (ox + x * math.cos(a) + z * math.sin(a), oz - x * math.sin(a) + z * math.cos(a))
+
+
+def lesson_route_points(level, yaw, spacing, mirror):
+    """World points of a lesson's route: its checkpoints in order, then its parking box."""
+    built = layout(level, LESSONS[level], yaw, spacing, mirror)
+    parts = {child["name"]: child for child in built["children"]}
+    points = [child["position"] for child in parts["Route"]["children"]] + [parts["Parking"]["position"]]
+    return [lesson_to_world(level, yaw, spacing, (p[0], p[2])) for p in points]
+
+
+def free_drive_challenges(terrain_name, yaw, spacing, mirror):
+    """The "Challenges" group: one start zone per challenge, its checkpoints as its children."""
+    zones = []
+    for number, (level, money, gold, xp) in enumerate(CHALLENGES[terrain_name]):
+        name = f"Challenge{number}"
+        zx, zz = lesson_to_world(level, yaw, spacing, (0.0, CHALLENGE_ZONE_AHEAD))
+        checkpoints = [{
+            "template": "Challenges/Checkpoint", "name": f"Checkpoint{k}",
+            "position": v3(px - zx, 0, pz - zz),
+            "components": [{"type": "Checkpoint", "LevelController": f"@Challenges/{name}#LevelController"}],
+        } for k, (px, pz) in enumerate(lesson_route_points(level, yaw, spacing, mirror))]
+        zones.append({
+            "template": "Challenges/StartZone", "name": name, "position": v3(zx, 0, zz),
+            "components": [{"type": "LevelController",
+                            "money1": money[0], "money2": money[1], "money3": money[2],
+                            "gold1": gold[0], "gold2": gold[1], "gold3": gold[2],
+                            "xp1": xp[0], "xp2": xp[1], "xp3": xp[2]}],
+            "children": checkpoints,
+        })
+    return {"name": "Challenges", "children": zones}
+
+
+def free_drive_crates(yaw, spacing):
+    """The "Crates" group: the points crates may stand on."""
+    points = []
+    for k, level in enumerate(CRATE_LESSONS):
+        x, z = lesson_to_world(level, yaw, spacing, (0.0, CRATE_AHEAD))
+        points.append({"name": f"Point{k}", "position": v3(x, 0, z), "rotation": [0, yaw, 0]})
+    return {"name": "Crates",
+            "components": [{"type": "Crates", "cratePrefab": "res:Challenges/Crate", "maxCrates": 3}],
+            "children": points}
+
+
+def challenge_hud():
+    """The challenge and crate display: information, countdown, timer and result panels and the
+    crate popup, over the driving HUD and under the lesson dialogs."""
+    hud_path = "@ChallengeHud"
+    display = hud_path + "#LevelInterface"
+
+    def label(name, value, y, x=0, font=40, width=700):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchoredPosition": [x, y], "sizeDelta": [width, 64]},
+            {"type": "Text", "text": value, "fontSize": font, "raycastTarget": False}]}
+
+    def panel(name, title, children, y=0, height=560):
+        return {"name": name, "active": False,
+                "components": [{"type": "RectTransform", "anchoredPosition": [0, y], "sizeDelta": [1000, height]},
+                               {"type": "Image", "color": "#0F1620E0"}],
+                "children": [label("Title", title, height / 2 - 60, font=52)] + children}
+
+    def tier(k, y):
+        return [label(f"Tier{k}", f"TIER {k}", y, x=-330, width=300),
+                label(f"Money{k}", "", y, x=200, width=520)]
+
+    return {
+        "name": "ChallengeHud",
+        "components": [
+            {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 2},
+            {"type": "LevelInterface",
+             "materialCheckpoint": "res:Rules/Materials/CheckpointFirst",
+             "materialCheckpointNext": "res:Rules/Materials/CheckpointSecond",
+             "levelInfo": hud_path + "/LevelInfo", "levelStarted": hud_path + "/LevelStarted",
+             "levelTimer": hud_path + "/LevelTimer", "levelCompleted": hud_path + "/LevelCompleted",
+             "timeText1": hud_path + "/LevelInfo/Time1#Text", "timeText2": hud_path + "/LevelInfo/Time2#Text",
+             "moneyText1": hud_path + "/LevelInfo/Money1#Text", "moneyText2": hud_path + "/LevelInfo/Money2#Text",
+             "moneyText3": hud_path + "/LevelInfo/Money3#Text",
+             "countdownText": hud_path + "/LevelStarted/Countdown#Text",
+             "timerText": hud_path + "/LevelTimer/Timer#Text",
+             "yourTime": hud_path + "/LevelCompleted/YourTime#Text",
+             "completedMoney": hud_path + "/LevelCompleted/Money#Text",
+             "completedGold": hud_path + "/LevelCompleted/Gold#Text",
+             "completedXP": hud_path + "/LevelCompleted/XP#Text",
+             "crateHolder": hud_path + "/CratePopup",
+             "crateMoneyText": hud_path + "/CratePopup/Money#Text",
+             "crateGoldText": hud_path + "/CratePopup/Gold#Text",
+             "crateXPText": hud_path + "/CratePopup/XP#Text"},
+        ],
+        "children": [
+            panel("LevelInfo", "CHALLENGE", [
+                label("Time1Label", "TIER 1 UNDER", 150, x=-250, width=400), label("Time1", "", 150, x=250, width=400),
+                label("Time2Label", "TIER 2 UNDER", 90, x=-250, width=400), label("Time2", "", 90, x=250, width=400),
+                *tier(1, 20), *tier(2, -40), *tier(3, -100),
+                dialog_button("Play", "PLAY", display, "ClickPlay", 0),
+            ]),
+            panel("LevelStarted", "GET READY", [
+                label("Countdown", "", 0, font=160, width=400),
+                dialog_button("Cancel", "CANCEL", display, "ClickCancelStart", 0),
+            ], height=480),
+            {"name": "LevelTimer", "active": False,
+             "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                             "anchoredPosition": [0, -150], "sizeDelta": [600, 200]}],
+             "children": [
+                 label("Timer", "00:00:00", 40, font=72, width=600),
+                 button("GiveUp", "GIVE UP", display, "ClickCancelLevelInProgress",
+                        {"type": "RectTransform", "anchoredPosition": [0, -60], "sizeDelta": [260, 80]}),
+             ]},
+            panel("LevelCompleted", "CHALLENGE COMPLETED", [
+                label("YourTimeLabel", "YOUR TIME", 150, x=-250, width=400), label("YourTime", "", 150, x=250, width=400),
+                label("MoneyLabel", "MONEY", 80, x=-250, width=400), label("Money", "0", 80, x=250, width=400),
+                label("GoldLabel", "GOLD", 20, x=-250, width=400), label("Gold", "0", 20, x=250, width=400),
+                label("XPLabel", "XP", -40, x=-250, width=400), label("XP", "0", -40, x=250, width=400),
+                dialog_button("DoubleMoney", "DOUBLE IT", display, "ClicDoubleMoneyChallenge", -220),
+                dialog_button("OK", "OK", display, "ClickOK", 220),
+            ]),
+            panel("CratePopup", "CRATE!", [
+                label("MoneyLabel", "MONEY", 80, x=-250, width=400), label("Money", "", 80, x=250, width=400),
+                label("GoldLabel", "GOLD", 20, x=-250, width=400), label("Gold", "", 20, x=250, width=400),
+                label("XPLabel", "XP", -40, x=-250, width=400), label("XP", "", -40, x=250, width=400),
+                dialog_button("DoubleMoney", "DOUBLE IT", display, "ClickDoubleMoneyCrate", -220),
+                dialog_button("OK", "OK", display, "ClickCrateOK", 220),
+            ]),
+        ],
+    }
 
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes")
     for name, (yaw, spacing, mirror) in TERRAINS.items():
         with open(os.path.join(root, name + ".json"), "w") as f:
-            json.dump(terrain(yaw, spacing, mirror), f, indent=1)
+            json.dump(terrain(name, yaw, spacing, mirror), f, indent=1)
             f.write("\n")
 
 

@@ -12,6 +12,7 @@
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
+#include "game/driving/LevelInterface.h"
 #include "game/driving/SceneInterface.h"
 #include "game/driving/StaticHelper.h"
 
@@ -118,6 +119,8 @@ void VehicleSpawner::OnStart() {
 
   const int steering = SaveSystem::GetSteering();
   if (steering >= 0 && steering <= 2) engine::VehicleSettings::SetMobileControlMode(steering);
+
+  if (LevelInterface* display = LevelInterface::instance.get()) display->arrow = Helper::GetChild(spawned, "Arrow");
 
   if (GamePlayData::mode == 1) {
     GamePlayData::infractions = 0;
