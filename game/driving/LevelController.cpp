@@ -66,6 +66,10 @@ void LevelController::CollectCheckpoints() {
 void LevelController::OnFrame() {
   LevelInterface* display = LevelInterface::instance.get();
   if (!display) return;
+  // While another challenge counts down, runs or shows its result, this zone keeps quiet:
+  // taking the display over would end that run on this one's targets and rewards.
+  const LevelController* shown = display->levelController.get();
+  if (shown && shown != this && shown->started) return;
   if (trigger && !started) {
     canClose = true;
     display->levelController = this;

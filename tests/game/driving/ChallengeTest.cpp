@@ -275,6 +275,21 @@ TEST_F(FreeDrive, LeavingTheZoneClosesTheInformation) {
   EXPECT_FALSE(Challenge(1).canClose);
 }
 
+TEST_F(FreeDrive, AnotherStartZoneCrossedDuringARunLeavesTheRunAlone) {
+  Start();
+  Play(0);
+  t.Seconds(3.1);
+  LevelController& running = Challenge(0);
+  PassCheckpoint(running, 0);
+  Teleport(Challenge(1).transform().position());
+  EXPECT_FALSE(Shown("ChallengeHud/LevelInfo"));
+  EXPECT_TRUE(Shown("ChallengeHud/LevelTimer"));
+  EXPECT_EQ(LevelInterface::instance->levelController.get(), &running);
+  for (int k = 1; k < static_cast<int>(running.checkpoints.size()); ++k) PassCheckpoint(running, k);
+  ASSERT_TRUE(Shown("ChallengeHud/LevelCompleted"));
+  EXPECT_EQ(LevelInterface::instance->moneyWon, running.money1);
+}
+
 TEST_F(FreeDrive, PlayWithoutAChallengeShownDoesNothing) {
   Start();
   engine::LogCapture log;
