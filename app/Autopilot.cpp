@@ -158,6 +158,32 @@ bool Autopilot::Prepare(std::string& why) {
   return true;
 }
 
+bool Autopilot::PrepareRoute(const std::vector<Vector3>& points, float cruiseKmh, std::string& why) {
+  game::VehicleSpawner* spawner = game::VehicleSpawner::instance.get();
+  if (!spawner || !spawner->carController) {
+    why = "the scene has no player's vehicle";
+    return false;
+  }
+  car_ = spawner->carController;
+  cruise_ = cruiseKmh;
+  route_ = {Flat(car_->transform().position())};
+  for (const Vector3& p : points) route_.push_back(Flat(p));
+  lengths_ = {0.0f};
+  for (std::size_t i = 1; i < route_.size(); ++i)
+    lengths_.push_back(lengths_.back() + Vector3::Distance(route_[i - 1], route_[i]));
+  marks_.clear();
+  Mark end;
+  end.kind = Mark::Kind::End;
+  end.s = end.entry = end.exit = lengths_.back();
+  marks_.push_back(end);
+  return true;
+}
+
+float Autopilot::remaining() const {
+  if (!car_ || lengths_.empty()) return 0.0f;
+  return lengths_.back() - Project(car_->transform().position());
+}
+
 Autopilot::Mark& Autopilot::AddMark(Mark::Kind kind, engine::SceneObject& object) {
   Mark m;
   m.kind = kind;
@@ -255,7 +281,8 @@ void Autopilot::Drive() {
   const float speed = car->speed() / 3.6f;  // m/s
 
   float limit = static_cast<float>(game::StaticHelper::instance ? game::StaticHelper::instance->currentSpeedLimit : 30);
-  float wanted = (reckless_ ? kRecklessSpeed : std::min(kTopSpeed, limit - kLimitMargin)) / 3.6f;
+  float wanted =
+      (reckless_ ? kRecklessSpeed : cruise_ > 0.0f ? cruise_ : std::min(kTopSpeed, limit - kLimitMargin)) / 3.6f;
 
   for (Mark& m : marks_) {
     if (m.done || reckless_) continue;
@@ -319,6 +346,9 @@ void Autopilot::Drive() {
       }
       case Mark::Kind::Parking:
         if (m.s - s < 20.0f) wanted = std::min(wanted, kParkingApproach / 3.6f);
+        wanted = std::min(wanted, StopSpeed(m.s - s));
+        break;
+      case Mark::Kind::End:
         wanted = std::min(wanted, StopSpeed(m.s - s));
         break;
     }

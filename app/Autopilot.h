@@ -31,6 +31,11 @@ class Autopilot {
   /// Reads the lesson of the active scene (call after its first frame); false with `why` when
   /// the scene has no vehicle or no lesson layout to drive.
   bool Prepare(std::string& why);
+  /// Drives along `points` (after the vehicle's own position) at `cruiseKmh`, with no rule
+  /// zones, and stops at the last point; false with `why` when the scene has no vehicle.
+  bool PrepareRoute(const std::vector<engine::Vector3>& points, float cruiseKmh, std::string& why);
+  /// Distance (m) still to drive to the end of the route.
+  float remaining() const;
   /// Writes the vehicle's inputs for the coming frame; call once before each frame.
   void Drive();
   /// "SuccessfulParking" was heard.
@@ -47,7 +52,7 @@ class Autopilot {
  private:
   /// A rule piece on the route, placed by its distance along the route.
   struct Mark {
-    enum class Kind { StopSign, Light, WaitPoint, Blinker, SpeedSign, Parking };
+    enum class Kind { StopSign, Light, WaitPoint, Blinker, SpeedSign, Parking, End };
     Kind kind;
     /// Distances along the route of the piece's centre, near edge and far edge.
     float s = 0.0f;
@@ -81,6 +86,8 @@ class Autopilot {
   void WatchFeed();
 
   bool reckless_;
+  /// Speed of a free route, km/h; 0 on a lesson, which keeps the limits.
+  float cruise_ = 0.0f;
   bool passed_ = false;
   bool failed_ = false;
   engine::Ref<engine::CarController> car_;

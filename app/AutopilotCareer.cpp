@@ -24,60 +24,12 @@ engine::SceneObject* Find(const std::string& path) {
   return scene ? scene->Find(path) : nullptr;
 }
 
-bool Shown(const std::string& path) {
-  engine::SceneObject* object = Find(path);
-  return object && object->activeInHierarchy();
-}
-
-/// The first text under an object, as a player reads it.
-std::string TextUnder(const std::string& path) {
-  engine::SceneObject* object = Find(path);
-  auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
-  return text ? text->text : std::string();
-}
-
-std::string Money() { return std::to_string(game::SaveSystem::GetCurrentMoney()); }
-
-std::string Seconds(double s) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", s);
-  return text;
-}
-
 /// Runs frames until the object at `path` is shown or the seconds are up.
 bool RunUntilShown(Runner& runner, const std::string& path, double seconds) {
   const double end = engine::Time::unscaledTimeAsDouble() + seconds;
-  while (!Shown(path) && engine::Time::unscaledTimeAsDouble() < end && !runner.quitRequested()) runner.RunFrames(1);
-  return Shown(path);
-}
-
-/// Runs frames until the garage panel at `path` is shown and its switch (with the fade over the
-/// screen) has ended; false after printing why not.
-bool RunUntilPanel(Runner& runner, const std::string& path) {
-  const double end = engine::Time::unscaledTimeAsDouble() + AutopilotCareer::kScreenWaitSeconds;
-  auto switching = [] {
-    engine::SceneObject* canvas = Find("Canvas");
-    auto* controller = canvas ? canvas->GetComponent<game::SceneController>() : nullptr;
-    return controller && controller->loading;
-  };
-  while ((!Shown(path) || switching()) && engine::Time::unscaledTimeAsDouble() < end && !runner.quitRequested())
+  while (!AutopilotCareer::Shown(path) && engine::Time::unscaledTimeAsDouble() < end && !runner.quitRequested())
     runner.RunFrames(1);
-  if (Shown(path) && !switching()) return true;
-  runner.Print("error: the panel " + path + " did not open");
-  return false;
-}
-
-/// Taps a control as a player would and names it in the account; false after printing why not.
-bool Tap(Runner& runner, const std::string& path) {
-  engine::SceneObject* object = Find(path);
-  if (!object || !object->activeInHierarchy()) {
-    runner.Print("error: " + path + " is not on the screen");
-    return false;
-  }
-  runner.Print("tap " + TextUnder(path));
-  if (engine::UiDriver().Click(*object)) return true;
-  runner.Print("error: the tap on " + path + " did not reach it (the lines above tell why)");
-  return false;
+  return AutopilotCareer::Shown(path);
 }
 
 /// Drives the lesson of the active terrain until the pass dialog shows; false after printing why not.
@@ -85,7 +37,7 @@ bool DriveLesson(Runner& runner, const std::string& scene) {
   // The lesson's first frame brings the vehicle.
   runner.RunFrames(1);
   const int level = game::GamePlayData::level + 1;
-  runner.Print("lesson " + std::to_string(level) + " of " + scene + ": money " + Money());
+  runner.Print("lesson " + std::to_string(level) + " of " + scene + ": money " + AutopilotCareer::Money());
   Autopilot pilot(false);
   std::string why;
   if (!pilot.Prepare(why)) {
@@ -99,10 +51,10 @@ bool DriveLesson(Runner& runner, const std::string& scene) {
     pilot.Drive();
     runner.RunFrames(1);
     for (const std::string& line : pilot.TakeNews())
-      runner.Print("[" + Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s] " + line);
+      runner.Print("[" + AutopilotCareer::Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s] " + line);
   }
-  const std::string after = " after " + Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s with " +
-                            std::to_string(game::GamePlayData::infractions) + " mistakes";
+  const std::string after = " after " + AutopilotCareer::Seconds(engine::Time::unscaledTimeAsDouble() - start) +
+                            " s with " + std::to_string(game::GamePlayData::infractions) + " mistakes";
   if (!pilot.passed()) {
     runner.Print("error: lesson " + std::to_string(level) + (pilot.failed() ? " failed" : " not finished") + after);
     return false;
@@ -113,13 +65,59 @@ bool DriveLesson(Runner& runner, const std::string& scene) {
     return false;
   }
   const int terrain = game::GamePlayData::terrain;
-  runner.Print("pass dialog: reward " + TextUnder("Dialogs/PassDialog/Money") + ", money " + Money() + ", level " +
+  runner.Print("pass dialog: reward " + AutopilotCareer::TextUnder("Dialogs/PassDialog/Money") + ", money " +
+               AutopilotCareer::Money() + ", level " +
                std::to_string(level + 1) +
                (game::SaveSystem::IsLevelUnlocked(level, terrain) ? " unlocked" : " still locked"));
   return true;
 }
 
 }  // namespace
+
+bool AutopilotCareer::Shown(const std::string& path) {
+  engine::SceneObject* object = Find(path);
+  return object && object->activeInHierarchy();
+}
+
+std::string AutopilotCareer::TextUnder(const std::string& path) {
+  engine::SceneObject* object = Find(path);
+  auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+  return text ? text->text : std::string();
+}
+
+std::string AutopilotCareer::Money() { return std::to_string(game::SaveSystem::GetCurrentMoney()); }
+
+std::string AutopilotCareer::Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", s);
+  return text;
+}
+
+bool AutopilotCareer::RunUntilPanel(Runner& runner, const std::string& path) {
+  const double end = engine::Time::unscaledTimeAsDouble() + AutopilotCareer::kScreenWaitSeconds;
+  auto switching = [] {
+    engine::SceneObject* canvas = Find("Canvas");
+    auto* controller = canvas ? canvas->GetComponent<game::SceneController>() : nullptr;
+    return controller && controller->loading;
+  };
+  while ((!Shown(path) || switching()) && engine::Time::unscaledTimeAsDouble() < end && !runner.quitRequested())
+    runner.RunFrames(1);
+  if (Shown(path) && !switching()) return true;
+  runner.Print("error: the panel " + path + " did not open");
+  return false;
+}
+
+bool AutopilotCareer::Tap(Runner& runner, const std::string& path) {
+  engine::SceneObject* object = Find(path);
+  if (!object || !object->activeInHierarchy()) {
+    runner.Print("error: " + path + " is not on the screen");
+    return false;
+  }
+  runner.Print("tap " + TextUnder(path));
+  if (engine::UiDriver().Click(*object)) return true;
+  runner.Print("error: the tap on " + path + " did not reach it (the lines above tell why)");
+  return false;
+}
 
 int AutopilotCareer::Run(Runner& runner) {
   const RunnerOptions& options = runner.options();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace app {
 
@@ -16,6 +17,20 @@ class AutopilotCareer {
 
   /// Plays the run on a booted runner; kOk when every level was passed and the garage reached.
   static int Run(Runner& runner);
+
+  /// Runs frames until the garage panel at `path` is shown and its switch (with the fade over
+  /// the screen) has ended; false after printing why not.
+  static bool RunUntilPanel(Runner& runner, const std::string& path);
+  /// Taps a control as a player would and names it in the account; false after printing why not.
+  static bool Tap(Runner& runner, const std::string& path);
+  /// Whether the object at `path` of the active scene is shown.
+  static bool Shown(const std::string& path);
+  /// The first text under the object at `path` (its own included), as a player reads it.
+  static std::string TextUnder(const std::string& path);
+  /// The stored money, as the account prints it.
+  static std::string Money();
+  /// Seconds with one decimal, as the account prints them.
+  static std::string Seconds(double s);
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/AutopilotCareer.h"
+#include "app/AutopilotChallenge.h"
 #include "app/AutopilotLesson.h"
 #include "app/AutopilotRace.h"
 #include "app/DriveCommands.h"
@@ -199,6 +200,7 @@ int Runner::Autoplay() {
   if (!Boot()) return kFailed;
   if (!options_.lesson.empty()) return AutopilotLesson::Run(*this);
   if (options_.race >= 0) return AutopilotRace::Run(*this, options_.race);
+  if (!options_.challenge.empty()) return AutopilotChallenge::Run(*this);
   if (!options_.career.empty()) return AutopilotCareer::Run(*this);
   RunSeconds(options_.seconds);
   Print("autoplay: " + Number(engine::Time::unscaledTimeAsDouble()) + " s of frames");

@@ -15,6 +15,8 @@ constexpr std::int64_t kMaxLessonLevel = 19;
 constexpr double kLessonSeconds = 900.0;
 /// The highest map card number --race takes (the race screen shows fewer).
 constexpr std::int64_t kMaxRaceMap = 99;
+/// The highest challenge number --challenge takes (a city has fewer).
+constexpr std::int64_t kMaxChallenge = 99;
 
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
@@ -112,6 +114,8 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
         return false;
       }
       parsed.race = static_cast<int>(map);
+    } else if (arg == "--challenge") {
+      if (!value(parsed.challenge)) return false;
     } else if (arg == "--reckless") {
       parsed.reckless = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -184,8 +188,27 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     return false;
   }
   if (parsed.race >= 0 && !secondsGiven) parsed.seconds = kLessonSeconds;
+  if (!parsed.challenge.empty()) {
+    if (parsed.command != "autoplay" || !parsed.lesson.empty() || !parsed.career.empty() || parsed.race >= 0) {
+      error = parsed.command != "autoplay" ? "--challenge belongs to autoplay"
+                                           : "--challenge cannot be used with --lesson, --career or --race";
+      return false;
+    }
+    const std::size_t colon = parsed.challenge.rfind(':');
+    std::int64_t number = 0;
+    if (colon == std::string::npos || colon == 0 ||
+        !RunnerText::ToInt(parsed.challenge.substr(colon + 1), 0, kMaxChallenge, number)) {
+      error = "--challenge needs TERRAIN:N with N from 0 to " + std::to_string(kMaxChallenge) +
+              " (as Terrain1:0), not \"" + parsed.challenge + "\"";
+      return false;
+    }
+    parsed.challengeScene = parsed.challenge.substr(0, colon);
+    parsed.challengeNumber = static_cast<int>(number);
+    if (!secondsGiven) parsed.seconds = kLessonSeconds;
+  }
   // The main road: a bare autoplay plays the first city's career from the garage.
   if (parsed.command == "autoplay" && parsed.race < 0 && parsed.lesson.empty() && parsed.career.empty() &&
+      parsed.challenge.empty() &&
       (levelsGiven || !secondsGiven))
     parsed.career = "Terrain1";
   if (!parsed.career.empty() && !secondsGiven) parsed.seconds = kLessonSeconds;
@@ -224,6 +247,9 @@ const char* RunnerOptions::Usage() {
          "                           --reckless breaks the rules on purpose\n"
          "  autoplay --race N        race on map card N of the race screen against an opponent's record\n"
          "                           from the game server, driven to the finish by the autopilot\n"
+         "  autoplay --challenge TERRAIN:N\n"
+         "                           in the city's free drive, drive into challenge N (as Terrain1:0)\n"
+         "                           and run it through its checkpoints with the autopilot\n"
          "  prefs [KEY...]           print the save's stored values: key, type, value\n"
          "  prefs --set KEY=VALUE    first store VALUE under KEY (repeatable; a stored key keeps its type)\n"
          "options:\n"

@@ -44,6 +44,11 @@ class RunnerOptions {
   int careerLevels = 2;
   /// autoplay --race: the map card of the race screen the autopilot races on; -1 = no race.
   int race = -1;
+  /// autoplay --challenge: the free-drive challenge the autopilot runs, as "Terrain1:0"; empty = none.
+  std::string challenge;
+  /// autoplay --challenge: the city and the challenge's number read from `challenge`.
+  std::string challengeScene;
+  int challengeNumber = 0;
   /// prefs: the keys asked for; empty = all of them.
   std::vector<std::string> keys;
 

@@ -100,4 +100,59 @@ TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
   EXPECT_TRUE(Has(r.output, "no player's vehicle in this scene")) << r.output;
 }
 
+class EveryChallenge : public ::testing::TestWithParam<const char*> {};
+
+// From the garage's buttons into the city's free drive, into the start zone, through the
+// countdown and every checkpoint, paid.
+TEST_P(EveryChallenge, TheAutopilotRunsItThroughItsCheckpointsAndIsPaid) {
+  tarmac::test::TempDir dir;
+  auto r = Tarmac(dir, {"autoplay", "--challenge", GetParam()});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "tap CITY")) << r.output;
+  EXPECT_TRUE(Has(r.output, "challenge info: tier 1 under 00:")) << r.output;
+  for (const char* line : {"countdown 3", "countdown 2", "countdown 1", "go!", "checkpoint 1/", "challenge completed: time 00:"})
+    EXPECT_TRUE(Has(r.output, line)) << line << "\n" << r.output;
+  EXPECT_FALSE(Has(r.output, "error:")) << r.output;
+  // The reward was paid: the money after the run is the money before it and the reward.
+  const auto number = [&r](const std::string& after) {
+    const std::size_t at = r.output.find(after);
+    return at == std::string::npos ? -1 : std::stoi(r.output.substr(at + after.size()));
+  };
+  const int before = number("garage: main menu, money ");
+  const int won = number(", reward ");
+  EXPECT_GT(won, 0) << r.output;
+  EXPECT_EQ(number(" XP; money "), before + won) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCities, EveryChallenge,
+                         ::testing::Values("Terrain1:0", "Terrain1:1", "Terrain1:2", "Terrain2:0", "Terrain2:1",
+                                           "Terrain2:2"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           name[name.find(':')] = '_';
+                           return name;
+                         });
+
+TEST(ChallengeOptions, BadChallengesAreRefused) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+  } cases[] = {
+      {{"autoplay", "--challenge", "Terrain1"}, 2, "--challenge needs TERRAIN:N"},
+      {{"autoplay", "--challenge", "Terrain1:x"}, 2, "--challenge needs TERRAIN:N"},
+      {{"play", "--challenge", "Terrain1:0"}, 2, "--challenge belongs to autoplay"},
+      {{"autoplay", "--challenge", "Terrain1:0", "--race", "0"}, 2, "cannot be used with"},
+      {{"autoplay", "--challenge", "Garage:0"}, 1, "no city \"Garage\""},
+      {{"autoplay", "--challenge", "Terrain1:7"}, 1, "Terrain1 has no challenge 7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    tarmac::test::TempDir dir;
+    auto r = Tarmac(dir, c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    EXPECT_TRUE(Has(r.output, c.says)) << r.output;
+  }
+}
+
 }  // namespace
