@@ -9,6 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/packages/ColorPicker.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -17,6 +19,7 @@
 #include "game/core/Data.h"
 #include "game/core/Dialogs.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/Helper.h"
 #include "game/garage/CustomizeController.h"
 #include "game/garage/PivotViewRig.h"
 #include "game/garage/PositionCamera.h"
@@ -203,6 +206,31 @@ TEST_F(CustomizeScreenTest, WrapStepsRangeOverTheRegistryOrTheVehiclesLimitAndWr
   EXPECT_EQ(temp->wrap, 0);
   screen->ClickPreviousWrap();
   EXPECT_EQ(temp->wrap, 1);
+}
+
+TEST_F(CustomizeScreenTest, TheWrapPickerStartsAtTheWorkingCopysColourAndTintsTheChosenWrapUnbilled) {
+  auto& wrapPicker = t.engine().CreateObject("WrapPicker").AddComponent<engine::ColorPicker>();
+  panel->SetActive(false);
+  screen->colorPickerWrap = &wrapPicker;
+  panel->SetActive(true);
+  t.Frames(2);
+  temp->wrapColor = "#102030";
+  screen->ClickMenuItem(5);
+  EXPECT_EQ(game::Helper::ColorToString(wrapPicker.color), "#102030");
+  screen->ClickNextWrap();
+  const int billed = temp->totalPrice;
+  EXPECT_EQ(billed, 2000 + 750);
+
+  wrapPicker.Pick({1.0f, 0.0f, 1.0f, 0.4f});
+  EXPECT_EQ(temp->wrapColor, "#FF00FF");
+  EXPECT_EQ(temp->wrap, 1);
+  const auto& material = builder->bodyColorMaterial;
+  ASSERT_TRUE(material);
+  ASSERT_TRUE(material->GetTexture("_DecalTex"));
+  EXPECT_EQ(material->GetTexture("_DecalTex")->name(), "Stripes");
+  EXPECT_EQ(game::Helper::ColorToString(material->GetColor("_ColorDecal")), "#FF00FF");
+  temp->RefreshEverything();
+  EXPECT_EQ(temp->totalPrice, billed) << "the wrap's colour adds nothing to the bill";
 }
 
 TEST_F(CustomizeScreenTest, TintStepsStopAtTheBoundAndAHeldButtonRepeatsOnFramesTenFifteenTwenty) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiInput.h"
 #include "game/garage/FreezePosition.h"
 #include "game/garage/FreezePositionManual.h"
 #include "game/garage/PivotViewRig.h"
@@ -112,6 +113,37 @@ TEST_F(GarageCameraTest, ThePitchStopsExactlyAtItsLimitAndADragOffTheTouchAreaDo
   t.Frames(1);
   EXPECT_FLOAT_EQ(orbit->y, -60.0f);
   EXPECT_FALSE(game::PivotViewRig::canDrag);
+}
+
+// Fingers moving apart bring the camera closer: 100 pixels at zoomSpeed 5 is 5 units, never
+// past the near end of the range; a lone finger ends the pinch, so lifting one does not zoom.
+TEST_F(GarageCameraTest, APinchZoomsByItsSpreadWithinTheRange) {
+  orbit->distance = 15.0f;
+  t.Frames(1);
+  engine::UiInput& input = engine::UiInput::Current();
+  input.FingerDown(0, {800, 500});
+  input.FingerDown(1, {1000, 500});
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(orbit->targetDistance, 15.0f) << "the first frame of a pinch only measures it";
+  struct Step {
+    float finger1x;
+    float targetDistance;
+  };
+  const Step steps[] = {{1100, 10.0f}, {1100, 10.0f}, {1050, 12.5f}, {1400, 5.0f}, {1600, 5.0f}};
+  for (const Step& s : steps) {
+    input.FingerMove(1, {s.finger1x, 500});
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(orbit->targetDistance, s.targetDistance) << "finger 1 at " << s.finger1x;
+  }
+  input.FingerUp(1);
+  t.Frames(2);
+  input.FingerDown(1, {900, 500});
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(orbit->targetDistance, 5.0f) << "a new pinch starts from its own spread";
+  input.FingerUp(0);
+  input.FingerUp(1);
+  t.Frames(200);
+  EXPECT_NEAR(orbit->distance, 5.0f, 0.01f);
 }
 
 }  // namespace
