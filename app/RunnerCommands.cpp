@@ -11,6 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/packages/ColorPicker.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -88,6 +90,18 @@ const game::VehicleBuilder* VehicleOnShow() {
   if (!showroom || !showroom->vehiclesParent || !showroom->gameObject().activeInHierarchy()) return nullptr;
   if (showroom->active < 0 || showroom->active >= showroom->vehiclesParent->childCount()) return nullptr;
   return showroom->vehiclesParent->GetChild(showroom->active)->gameObject().GetComponent<game::VehicleBuilder>();
+}
+
+/// What the vehicle's materials show besides its paint: " tint T" (window transparency) and
+/// " wrap NAME" (the decal's texture, "none" without one), each where the vehicle has it.
+std::string LookOf(const game::VehicleBuilder& car) {
+  std::string look;
+  if (car.windowsMaterial) look += " tint " + Plain(car.windowsMaterial->GetFloat("_Transparency"));
+  if (car.bodyColorMaterial) {
+    const auto decal = car.bodyColorMaterial->GetTexture("_DecalTex");
+    look += " wrap " + (decal ? decal->name() : std::string("none"));
+  }
+  return look;
 }
 
 /// The unlock bar, the vehicle shop and the spin wheel in words, where they are shown.
@@ -198,7 +212,7 @@ std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
   if (const game::VehicleBuilder* car = VehicleOnShow()) {
     const std::string paint = car->GetCurrentBodyColor();
     runner.Print("vehicle \"" + car->gameObject().name() + "\" slot " + std::to_string(car->index) + " paint " +
-                 (paint.empty() ? std::string("none") : paint));
+                 (paint.empty() ? std::string("none") : paint) + LookOf(*car));
   }
   for (const std::string& line : GarageOffers()) runner.Print(line);
   const auto* temp = game::TempCustomize::instance.get();

@@ -59,20 +59,23 @@ TEST(GarageCustomizeE2E, APaidCustomisationIsWhatTheShowroomShowsAfterARestart) 
   // Paint 0 + 750, metallic 10000, tint 2000 + 750, wrap 2000 + 750 for slot 0.
   EXPECT_TRUE(Has(after, "button \"$16,250\" Canvas/Panels/Customize/Screen/PayMoney\n")) << after;
   EXPECT_TRUE(Has(after, "bill $16,250 or 162 gold\n")) << after;
-  EXPECT_TRUE(Has(after, "slot 0 paint #FF0000\n")) << after;
+  EXPECT_TRUE(Has(after, "slot 0 paint #FF0000 tint 0.25 wrap Tribal\n")) << after;
   EXPECT_TRUE(Has(after, "slider \"3\" 3 Canvas/Panels/Customize/Screen/WrapPanel/WrapSlider\n")) << after;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 
   auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(Has(again.output, "vehicle \"Car1(Clone)_savedindex-0\" slot 0 paint #FF0000\n")) << again.output;
+  EXPECT_TRUE(Has(again.output, "vehicle \"Car1(Clone)_savedindex-0\" slot 0 paint #FF0000 tint 0.25 wrap Tribal\n")) << again.output;
 
   auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "owned_vehicle_bodycolor_0",
-                                    "owned_vehicle_0_metallic_color_active", "owned_vehicle_Wrap_0"});
+                                    "owned_vehicle_0_metallic_color_active", "owned_vehicle_Wrap_0",
+                                    "owned_vehicle_windowstint_0"});
+  EXPECT_EQ(stored.exitCode, 0) << stored.output;
   EXPECT_TRUE(Has(stored.output, "money\tint\t33750\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_bodycolor_0\ttext\t#FF0000\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_0_metallic_color_active\tint\t1\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_Wrap_0\tint\t3\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "owned_vehicle_windowstint_0\tfloat\t0.25\n")) << stored.output;
 }
 
 TEST(GarageCustomizeE2E, PrefsSetKeepsAStoredKeysTypeAndRefusesTextThatDoesNotFit) {
