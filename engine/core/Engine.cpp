@@ -482,7 +482,9 @@ void Engine::RunTimers() {
     }
     if (t.repeating) {
       t.due += t.period > 0 ? t.period : 0.0;
-      if (t.due <= now) t.due = now;  // at most once a frame
+      // At most once a frame: a timer that fell behind goes on one period after this call, so
+      // it waits for game time to move on (and never fires frame after frame while it stands still).
+      if (t.due <= now) t.due = Time::timeAsDouble() + t.period;
     } else {
       t.cancelled = true;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +56,49 @@ class Early : public engine::Component {
   void OnStart() override { gCalls.push_back("early.OnStart"); }
 };
 TARMAC_REGISTER_COMPONENT(Early, engine::Component)
+
+/// Notes each stage of the frame it takes part in, with the delta time it reads there.
+class FrameStages : public engine::Component {
+  TARMAC_COMPONENT(FrameStages)
+ public:
+  std::vector<std::string> seen;
+  engine::Ref<engine::SceneObject> destroyInLateFrame;
+  static void Describe(engine::ClassBuilder<FrameStages>& c) { c.Method("Tick", &FrameStages::Tick); }
+  void Note(const std::string& what, bool withDelta = false) {
+    if (!withDelta) return seen.push_back(what);
+    char text[32];
+    std::snprintf(text, sizeof text, " %.4f", engine::Time::deltaTime());
+    seen.push_back(what + text);
+  }
+  void Tick() { Note("timer"); }
+  engine::Routine EachFrame() {
+    for (;;) {
+      co_await engine::NextFrame{};
+      Note("routine");
+    }
+  }
+  void OnStart() override {
+    Note("start");
+    StartRoutine(EachFrame());
+    InvokeRepeating("Tick", 0.0f, 0.01f);
+  }
+  void OnPhysicsStep() override { Note("step", true); }
+  void OnFrame() override { Note("frame", true); }
+  void OnLateFrame() override {
+    Note("late");
+    if (destroyInLateFrame) engine::Destroy(destroyInLateFrame.get());
+  }
+};
+TARMAC_REGISTER_COMPONENT(FrameStages, engine::Component)
+
+/// Tells the stages list when it is freed.
+class FreedNote : public engine::Component {
+  TARMAC_COMPONENT(FreedNote)
+ public:
+  FrameStages* stages = nullptr;
+  void OnDestroy() override { stages->Note("freed"); }
+};
+TARMAC_REGISTER_COMPONENT(FreedNote, engine::Component)
 
 Recorder& AddRecorder(engine::SceneObject& o, const std::string& label) {
   auto& r = o.AddComponent<Recorder>();
@@ -120,6 +165,100 @@ TEST_F(Lifecycle, OrderAtLoadInstantiateActivationAndSceneChange) {
   EXPECT_LT(gCalls.rend() - lastDestroy, firstCreate - gCalls.begin() + 1);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Two");
   engine::SceneManager::SetLoader(nullptr);
+}
+
+TEST_F(Lifecycle, AFrameRunsItsStagesInOrderOnFixedPhysicsSteps) {
+  auto& stages = t.engine().CreateObject("Stages").AddComponent<FrameStages>();
+  using Seen = std::vector<std::string>;
+  struct Row {
+    const char* what;
+    double seconds;
+    float timeScale;
+    Seen expected;
+  };
+  const Row rows[] = {
+      // OnStart before the first physics step; two fixed steps in 0.05 s, 0.01 s carried over.
+      {"first frame", 0.05, 1.0f, {"start", "step 0.0200", "step 0.0200", "frame 0.0500", "timer", "late"}},
+      {"carried time makes a third step", 0.05, 1.0f,
+       {"step 0.0200", "step 0.0200", "step 0.0200", "frame 0.0500", "routine", "timer", "late"}},
+      {"a short frame steps no physics", 0.01, 1.0f, {"frame 0.0100", "routine", "timer", "late"}},
+      {"time scale shrinks game time, not the fixed step", 0.08, 0.5f,
+       {"step 0.0200", "step 0.0200", "frame 0.0400", "routine", "timer", "late"}},
+      // Game time stands still: no physics step and no timer, not even one that fell behind.
+      {"time scale 0 steps nothing", 0.05, 0.0f, {"frame 0.0000", "routine", "late"}},
+      // A long frame counts as 1/3 s and runs at most eight steps.
+      {"long frame", 2.0, 1.0f,
+       {"step 0.0200", "step 0.0200", "step 0.0200", "step 0.0200", "step 0.0200", "step 0.0200", "step 0.0200",
+        "step 0.0200", "frame 0.3333", "routine", "timer", "late"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    engine::Time::SetTimeScale(row.timeScale);
+    stages.seen.clear();
+    t.engine().Frame(row.seconds);
+    EXPECT_EQ(stages.seen, row.expected);
+  }
+  engine::Time::SetTimeScale(1.0f);
+
+  // End of frame: after the late frame the destroyed object is freed, then a requested load runs.
+  auto& doomed = t.engine().CreateObject("Doomed");
+  doomed.AddComponent<FreedNote>().stages = &stages;
+  stages.destroyInLateFrame = &doomed;
+  stages.gameObject().MarkPersistent();
+  stages.CancelInvoke("Tick");
+  stages.seen.clear();
+  engine::SceneManager::LoadScene("Next");
+  t.engine().Frame(0.02);
+  std::erase(stages.seen, "step 0.0200");  // how many depends on the time carried over from the long frame
+  EXPECT_EQ(stages.seen, (Seen{"frame 0.0200", "routine", "late", "freed"}));
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Next");
+}
+
+TEST_F(Lifecycle, PersistentObjectsOutliveLoadsByNameAndByBuildIndex) {
+  const std::vector<std::string> savedBuild = engine::SceneManager::buildScenes();
+  engine::SceneManager::SetBuildScenes({"Zero", "One", "Two"});
+  engine::SceneManager::SetLoader([](const std::string& name, int index) {
+    auto scene = std::make_unique<engine::Scene>(name, index);
+    auto local = std::make_unique<engine::SceneObject>("Local");
+    AddRecorder(*local, name);
+    scene->Add(std::move(local));
+    return scene;
+  });
+  ASSERT_TRUE(t.engine().LoadSceneNow("Zero"));
+  auto& keeper = t.engine().CreateObject("Keeper");
+  auto& kept = AddRecorder(keeper, "kept");
+  engine::Ref<Recorder> keptRef = &kept;
+  keeper.MarkPersistent();
+  engine::Ref<engine::SceneObject> local = engine::SceneManager::activeScene()->FindRoot("Local");
+  t.Frames(1);
+
+  gCalls.clear();
+  engine::SceneManager::LoadScene(2);
+  EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 0) << "a load waits for the end of the frame";
+  EXPECT_TRUE(gCalls.empty());
+  t.Frames(1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Two");
+  EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 2);
+  EXPECT_FALSE(local) << "the old scene's objects are gone";
+  ASSERT_TRUE(keptRef) << "the persistent object stays";
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "kept.OnDisable"), 0);
+  gCalls.clear();
+  t.Frames(1);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "kept.OnFrame"), 1) << "and goes on running";
+
+  engine::LogCapture log;
+  for (int bad : {-1, 3}) engine::SceneManager::LoadScene(bad);
+  t.Frames(1);
+  EXPECT_TRUE(log.Contains("no scene with build index -1"));
+  EXPECT_TRUE(log.Contains("no scene with build index 3"));
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Two");
+
+  engine::SceneManager::LoadScene("One");
+  t.Frames(1);
+  EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 1);
+  EXPECT_TRUE(keptRef);
+  engine::SceneManager::SetLoader(nullptr);
+  engine::SceneManager::SetBuildScenes(savedBuild);
 }
 
 TEST_F(Lifecycle, DestroyDetachesAtOnceAndFreesAtEndOfFrame) {
