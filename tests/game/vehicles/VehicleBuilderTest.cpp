@@ -485,6 +485,24 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WrapOutsideTheRegistry,
                                            BadWrapCase{"FarPastTheEnd", 99}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A registry name without its texture would only show as a warning in a player's log.
+TEST_F(VehicleBuilderTest, EveryWrapOfTheShippedRegistryShowsItsOwnTextures) {
+  const std::vector<std::string>& wraps = game::WrapHolder::instance->wraps;
+  ASSERT_GE(wraps.size(), 12u);
+  SceneObject* car = Spawn(kSlotName);
+  auto& b = *car->GetComponent<VehicleBuilder>();
+  for (bool invert : {false, true}) {
+    b.invertWraps = invert;
+    for (int n = 0; n < static_cast<int>(wraps.size()); ++n) {
+      const std::string& name = wraps[static_cast<std::size_t>(n)];
+      SCOPED_TRACE(name + (invert ? " inverted" : ""));
+      engine::LogCapture log;
+      b.SetWrap(n, "#FFFFFF", 1, 1, 0, 0);
+      EXPECT_EQ(DecalName(*car), invert && n >= 11 ? name + "-2" : name) << Logged(log);
+    }
+  }
+}
+
 TEST_F(VehicleBuilderTest, ColourTextThatDoesNotParseLeavesEachColourAsItWas) {
   SaveSystem::OwnedVehicleSetBodyColor(kSlot, "#112233");
   SaveSystem::OwnedVehicleSetWrapColor(kSlot, "#445566");
