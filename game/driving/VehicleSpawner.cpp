@@ -122,7 +122,9 @@ void VehicleSpawner::OnStart() {
 
   if (LevelInterface* display = LevelInterface::instance.get()) display->arrow = Helper::GetChild(spawned, "Arrow");
 
-  if (GamePlayData::mode == 1) {
+  // Mode 1 is a career lesson only in a scene that holds one: on a track card it is time attack,
+  // which has no limits to poll.
+  if (GamePlayData::mode == 1 && StaticHelper::instance) {
     GamePlayData::infractions = 0;
     InvokeRepeating("CheckSpeedLimits", kFirstSpeedPoll, kSpeedPollPeriod);
   }

@@ -17,8 +17,9 @@ namespace game {
 
 /// Brings the player's vehicle into a driving scene and is the lesson's link to it: it loads
 /// the selected owned slot's template, names the instance "Car_savedindex-<slot>" so the vehicle
-/// dresses itself, places it on the start position and applies the steering option; in a career
-/// lesson it resets the mistake count and polls the speed limit (first after 1 s, then every
+/// dresses itself, places it on the start position, applies the steering option and hands the
+/// challenge display the vehicle's "Arrow"; in a career lesson (mode 1 in a scene with the lesson
+/// state) it resets the mistake count and polls the speed limit (first after 1 s, then every
 /// 3 s). During the drive it tells the stop-sign zones when the vehicle stopped, tests the speed
 /// in the parking box and copies the blinker state for the blinker zones.
 class VehicleSpawner : public engine::Component {

@@ -164,6 +164,8 @@ TEST_F(TrackCards, PlayHandsTheCardOverAndLoadsTheTrackTwoSecondsLaterUnderItsLo
   EXPECT_GT(game::VehicleSpawner::instance->player->transform().position().z, 100.0f);
   ASSERT_TRUE(Tap("LoadingCard/Drive"));
   EXPECT_FALSE(Shown("LoadingCard"));
+  // Time attack shares its mode number with a career lesson, but a track polls no speed limit.
+  EXPECT_FALSE(game::VehicleSpawner::instance->IsInvoking("CheckSpeedLimits"));
 }
 
 TEST_F(TrackCards, ALockedTrackHandsItsValuesOverAndLoadsNothing) {
