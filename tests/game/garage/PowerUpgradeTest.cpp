@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/platform/Analytics.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
@@ -215,6 +216,9 @@ TEST_F(PowerUpgradeTest, ReenteringTheTabShowsTheFirstOptionAgain) {
   ASSERT_TRUE(Must("Canvas/Panels/MainMenu").activeSelf());
   EXPECT_EQ(Must("GarageSet/CustomizeVehicles").childCount(), 0);
   Open("Upgrades");
+  int shows = 0;
+  for (const auto& event : engine::Analytics::events()) shows += event.name == "showPower";
+  EXPECT_EQ(shows, 2) << "one \"showPower\" per entry";
   EXPECT_EQ(screen->active, 0);
   EXPECT_TRUE(Must(std::string(kScreen) + "UpgradeBox").activeSelf());
   EXPECT_FALSE(Must(std::string(kScreen) + "StaticBox").activeSelf());
