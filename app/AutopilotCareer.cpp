@@ -65,10 +65,13 @@ bool DriveLesson(Runner& runner, const std::string& scene) {
     return false;
   }
   const int terrain = game::GamePlayData::terrain;
+  // The last lesson of a city has no next level to tell of.
+  const std::string next = level > game::GamePlayData::maxLevels
+                               ? std::string("the city's last lesson")
+                               : "level " + std::to_string(level + 1) +
+                                     (game::SaveSystem::IsLevelUnlocked(level, terrain) ? " unlocked" : " still locked");
   runner.Print("pass dialog: reward " + AutopilotCareer::TextUnder("Dialogs/PassDialog/Money") + ", money " +
-               AutopilotCareer::Money() + ", level " +
-               std::to_string(level + 1) +
-               (game::SaveSystem::IsLevelUnlocked(level, terrain) ? " unlocked" : " still locked"));
+               AutopilotCareer::Money() + ", " + next);
   return true;
 }
 

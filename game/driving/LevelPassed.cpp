@@ -57,8 +57,10 @@ void LevelPassed::ClickLevelPassed() {
   if (moneyWon) moneyWon->text = std::to_string(levelPassedMoney);
   SaveSystem::AddMoney(levelPassedMoney, false);
   SaveSystem::UnlockNextLevel(GamePlayData::level, GamePlayData::terrain);
-  engine::Log::Info("Lesson passed: +" + std::to_string(levelPassedMoney) + " money, level " +
-                    std::to_string(GamePlayData::level + 2) + " unlocked");
+  engine::Log::Info("Lesson passed: +" + std::to_string(levelPassedMoney) + " money, " +
+                    (GamePlayData::level < GamePlayData::maxLevels
+                         ? "level " + std::to_string(GamePlayData::level + 2) + " unlocked"
+                         : std::string("the city's last lesson")));
 }
 
 void LevelPassed::DoubleCoins() {
