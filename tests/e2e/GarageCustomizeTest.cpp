@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "tests/support/RunnerProcess.h"
@@ -88,6 +89,41 @@ TEST(GarageCustomizeE2E, PrefsSetKeepsAStoredKeysTypeAndRefusesTextThatDoesNotFi
   EXPECT_TRUE(Has(bad.output, "money holds a whole number")) << bad.output;
   EXPECT_TRUE(Has(bad.output, "money\tint\t10\n")) << bad.output;
   EXPECT_TRUE(Has(bad.output, "name\ttext\tplayer7\n")) << bad.output;
+}
+
+}  // namespace
+
+namespace {
+
+// `set` types into a text field as a player would, and refuses what a control cannot take with
+// a line that says what it takes; the script goes on after each refusal.
+TEST(RunnerSetE2E, TypesIntoATextFieldAndRefusesValuesAControlCannotTake) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  const std::string screen = "Canvas/Panels/Settings/Screen/";
+  const struct {
+    std::string line;
+    std::string error;
+  } refusals[] = {
+      {"set " + screen + "Sensitivity 3",
+       "the slider " + screen + "Sensitivity takes a number from 0.2 to 2"},
+      {"set " + screen + "Sound 7", "the dropdown " + screen + "Sound takes an option number from 0 to 1"},
+      {"set " + screen + "SoundCaption 1", screen + "SoundCaption is not a slider, colour picker, dropdown or text field"},
+      {"set " + screen + "Nothing 1", "nothing shown is called \"" + screen + "Nothing\""},
+      {"set " + screen + "Username", "set needs a path or label and a value"},
+  };
+  std::string script = "frames 3\nframes 3\ntap SETTINGS\nwait 1.5\n";
+  for (const auto& r : refusals) script += r.line + "\n";
+  script += "set " + screen + "Username \"ann bo\"\nwait 0.5\n";
+  auto r = RunnerProcess::Run({"--save", save, "play"}, script);
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  for (std::size_t k = 0; k < std::size(refusals); ++k)
+    EXPECT_TRUE(Has(r.output, "error: line " + std::to_string(k + 5) + ": " + refusals[k].error)) << r.output;
+  EXPECT_TRUE(Has(r.output, "set " + screen + "Username to ann bo\n")) << r.output;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "multiplayer_username"});
+  EXPECT_TRUE(Has(stored.output, "multiplayer_username\ttext\tann bo\n")) << stored.output;
 }
 
 }  // namespace
