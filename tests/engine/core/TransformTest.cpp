@@ -55,6 +55,13 @@ TEST(Transform, HierarchyQueries) {
   EXPECT_EQ(order, (std::vector<std::string>{"Root", "A", "B", "C"}));  // pre-order, inactive included
   EXPECT_EQ(engine::SceneObject::FindByName("C"), nullptr);  // finds see active objects only
   EXPECT_EQ(engine::SceneObject::FindByName("B"), &b);
+  b.SetTag("Player");
+  c.SetTag("Player");
+  EXPECT_EQ(engine::SceneObject::FindWithTag("Player"), &b);
+  EXPECT_EQ(engine::SceneObject::FindObjectsWithTag("Player"), std::vector<engine::SceneObject*>{&b});
+  root.MarkPersistent();  // the persistent scene is searched too
+  EXPECT_EQ(engine::SceneObject::FindWithTag("Player"), &b);
+  EXPECT_EQ(engine::SceneObject::FindWithTag("Nobody"), nullptr);
   c.SetSiblingIndex(0);
   EXPECT_EQ(root.GetChild(0), &c);
   EXPECT_FALSE(c.activeInHierarchy());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Project.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
@@ -156,6 +157,30 @@ TEST_F(DialogsTest, HideDialogStopsAtAnUnsetReferenceWithTheLogLine) {
   EXPECT_FALSE(Shown("DialogCanvas")) << "the canvas goes first";
   EXPECT_TRUE(Shown("Loading"));
   EXPECT_TRUE(Shown("DialogCanvas/Rate")) << "the hiding stopped at the unset overlay";
+}
+
+// The shipped garage: every dialog number the game shows has a text of its own there.
+TEST(DialogsContent, TheShippedGarageHasATextForEveryNumberTheGameShows) {
+  tarmac::test::TestEngine t;
+  ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
+  ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
+  t.Frames(1);
+  ASSERT_TRUE(Dialogs::instance);
+  Dialogs& d = *Dialogs::instance;
+  EXPECT_GE(d.content.size(), 17u);
+  for (int number : {0, 2, 3, 4, 6, 11, 12, 13, 14, 16}) {
+    SCOPED_TRACE(number);
+    engine::LogCapture log;
+    d.ShowDialogs(number, false, 0, number == 4);
+    EXPECT_FALSE(log.Contains("there is no dialog text"));
+    EXPECT_TRUE(d.dialogCanvas->activeInHierarchy());
+    EXPECT_EQ((number == 4 ? d.customizeDialog : d.dialog)->activeInHierarchy(), true);
+    EXPECT_FALSE(d.text->text.empty());
+    EXPECT_EQ(d.customizeText->text, d.text->text);
+    d.HideDialog();
+  }
+  engine::Project::Reset();
+  engine::Settings::Reset();
 }
 
 }  // namespace
