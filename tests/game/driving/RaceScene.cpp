@@ -1,6 +1,7 @@
 #include "tests/game/driving/RaceScene.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/content/Project.h"
 #include "engine/core/Scene.h"
@@ -47,14 +48,15 @@ void RaceScene::Listen(bool on) {
   apply("StopRecording", {&events_, &Events::StopRecording});
 }
 
-void RaceScene::Load(bool race, int distance, std::shared_ptr<game::MultiplayerData> record) {
+void RaceScene::Load(bool race, int distance, std::shared_ptr<game::MultiplayerData> record, int map) {
   game::GamePlayData::singlePlayer = !race;
-  game::GamePlayData::terrain = 0;
+  game::GamePlayData::terrain = map;
   game::GamePlayData::distance = distance;
   game::GamePlayData::bet = kBet;
   game::GamePlayData::moneyWin = kPrize;
   game::GamePlayData::multiplayerData = std::move(record);
-  if (!t.engine().LoadSceneNow("Map0")) throw std::runtime_error("Map0 does not load");
+  const std::string scene = "Map" + std::to_string(map);
+  if (!t.engine().LoadSceneNow(scene)) throw std::runtime_error(scene + " does not load");
   t.Frames(1);
 }
 

@@ -13,16 +13,16 @@
 
 namespace tarmac::test {
 
-/// The real race map scene "Map0" with the player's car of owned slot 0 (the real
+/// A real race map scene ("Map0" unless told) with the player's car of owned slot 0 (the real
 /// "PlayerVehicles/Car1"), a save with money, and the race events it raises counted.
 class RaceScene {
  public:
   RaceScene();
   ~RaceScene();
 
-  /// Loads "Map0" for a race against `record` (null for none) or a solo drive, and runs the
-  /// first frame.
-  void Load(bool race, int distance, std::shared_ptr<game::MultiplayerData> record);
+  /// Loads "Map<map>" for a race against `record` (null for none) or a solo drive, and runs
+  /// the first frame.
+  void Load(bool race, int distance, std::shared_ptr<game::MultiplayerData> record, int map = 0);
   /// Runs frames until "StartRecording" was raised (the countdown's end); false after 10 s.
   bool RunToStart();
   /// Puts the player's car across the finish line and runs one frame.

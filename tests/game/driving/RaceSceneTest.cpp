@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/LogCapture.h"
@@ -10,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/SaveSystem.h"
+#include "game/driving/MultiplayerData.h"
 #include "game/driving/MultiplayerTrafficCar.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "tests/game/driving/RaceScene.h"
@@ -212,6 +220,47 @@ TEST(RaceMap, CrossingTheFinishUploadsThePlayersOwnRecord) {
   ASSERT_GT(uploaded->sampleCount(), 250);
   EXPECT_NEAR(uploaded->Sample(0).z, 150.0f / 3.6f * 0.1f, 1.0f);
   EXPECT_GT(uploaded->Sample(uploaded->sampleCount() - 1).z, 1390.0f);
+}
+
+/// The (map, race length) of every card of the shipped race screen.
+std::vector<std::pair<int, int>> RaceCards() {
+  std::ifstream file(std::string(TARMAC_CONTENT_DIR) + "/resources/UI/MapSelection/MultiplayerMapSelection.json");
+  std::vector<std::pair<int, int>> cards;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    if (node.is_object() && node.value("type", "") == "MapSelection")
+      cards.emplace_back(node.value("mapIndex", 0), node.value("distance", 0));
+    if (node.is_structured())
+      for (const auto& child : node) walk(child);
+  };
+  walk(nlohmann::json::parse(file));
+  return cards;
+}
+
+// Each card's map scene is a whole race: its countdown, ghost and lane traffic, the road to a
+// finish line at the card's length, the result and the upload of the player's record for it.
+TEST(RaceMap, EveryCardsMapIsRacedFromTheCountdownToTheResult) {
+  const auto cards = RaceCards();
+  ASSERT_EQ(cards.size(), 3u);
+  for (const auto& [map, distance] : cards) {
+    SCOPED_TRACE("Map" + std::to_string(map));
+    RaceScene s;
+    s.Load(true, distance, RaceScene::Record(40), map);
+    EXPECT_EQ(SaveSystem::GetCurrentMoney(), RaceScene::kMoney - RaceScene::kBet);
+    EXPECT_TRUE(RaceScene::Find("Ghost")->activeSelf());
+    EXPECT_FALSE(RaceScene::Find("SoloDrive")->activeSelf());
+    EXPECT_EQ(RaceScene::Roots("MultiplayerTrafficGroup(Clone)").size(), static_cast<std::size_t>(distance / 700));
+    ASSERT_TRUE(s.RunToStart());
+    EXPECT_EQ(s.countdowns, 1);
+    s.DriveToFinish(150.0f);
+    ASSERT_EQ(s.stops, 1);
+    EXPECT_TRUE(s.resultShown());
+    EXPECT_NE(RaceScene::Find("Canvas/Result/WinPanel")->activeSelf(), RaceScene::Find("Canvas/Result/LostPanel")->activeSelf());
+    EXPECT_GT(s.player()->transform().position().z, static_cast<float>(distance) - 5.0f);
+    ASSERT_EQ(s.t.http().requests().size(), 1u);
+    auto uploaded = game::MultiplayerData::FromJson(s.t.http().requests()[0].fields[0].second);
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(uploaded->map, map);
+  }
 }
 
 TEST(RaceTraffic, GroupsEvery350FromZ150OnePerWhole700OfTheRace) {
