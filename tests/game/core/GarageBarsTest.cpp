@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/packages/RewardedVideoClient.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@
 #include "game/core/Data.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SceneController.h"
+#include "game/core/ServerAppSettings.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -74,6 +77,50 @@ TEST_F(GarageBarsTest, TheFreeMoneyButtonPaysForAWatchedVideoAndSaysSo) {
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 150);
   EXPECT_EQ(Find("DialogCanvas/Dialog/Text")->GetComponent<engine::Text>()->text,
             "No video is ready right now. Try again in a moment.");
+}
+
+// The main menu's link buttons open what their settings name and nothing when a setting is empty;
+// the spin-wheel button covers the menu with the wheel until the wheel's close button.
+TEST_F(GarageBarsTest, TheLinkButtonsOpenTheirAddressesAndTheSpinWheelCoversTheMenu) {
+  const std::string menu = "Canvas/Panels/MainMenu/";
+  struct Row {
+    const char* button;
+    const char* opened;
+  };
+  const Row rows[] = {
+      {"MoreGames", "https://more.example/games?from=garage"},
+      {"Website", "https://studio.example"},
+      {"Privacy", "https://tarmac.example/privacy.html"},
+      {"Terms", "https://tarmac.example/terms.html"},
+      {"Contact", "mailto:help@tarmac.example?subject=&body="},
+  };
+  engine::UiDriver ui;
+  for (bool configured : {true, false}) {
+    SCOPED_TRACE(configured ? "configured" : "nothing set");
+    game::ServerAppSettings::moreGamesLink = configured ? "https://more.example/games?from=garage" : "";
+    engine::Settings::Set("moreGamesSite", configured ? "https://studio.example" : "");
+    engine::Settings::Set("webSite", configured ? "https://tarmac.example" : "");
+    engine::Settings::Set("supportMail", configured ? "help@tarmac.example" : "");
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.button);
+      engine::Application::Reset();
+      ASSERT_TRUE(ui.Click(*Find(menu + row.button)));
+      EXPECT_EQ(engine::Application::openedUrls(),
+                configured ? std::vector<std::string>{row.opened} : std::vector<std::string>{});
+    }
+  }
+  game::ServerAppSettings::ResetStatics();
+
+  engine::Analytics::Reset();
+  ASSERT_TRUE(ui.Click(*Find(menu + "SpinWheel")));
+  EXPECT_FALSE(Find("Canvas")->activeSelf());
+  EXPECT_TRUE(Find("SpinWheelRewards")->activeSelf());
+  ASSERT_EQ(engine::Analytics::events().size(), 1u);
+  EXPECT_EQ(engine::Analytics::events()[0].name, "showRewards");
+  t.Frames(2);
+  ASSERT_TRUE(ui.Click(*Find("SpinWheelRewards/UI/Close")));
+  EXPECT_TRUE(Find("Canvas")->activeSelf());
+  EXPECT_FALSE(Find("SpinWheelRewards")->activeSelf());
 }
 
 }  // namespace
