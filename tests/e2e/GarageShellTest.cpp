@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/RunnerProcess.h"
 #include "tests/support/TestPaths.h"
@@ -57,6 +58,24 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
   EXPECT_TRUE(Has(prefs.output, "owned_vehicle_type_0\ttext\tTruck\n")) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "owned_vehicle_type_2\ttext\tTruck\n")) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "ControllerType\tint\t1\n")) << prefs.output;
+}
+
+// --seed makes a run repeatable: the first run's random player name follows the seed.
+TEST(GarageShellE2E, TheSeedDecidesTheFirstRunsPlayerName) {
+  tarmac::test::TempDir dir;
+  std::vector<std::string> names;
+  const char* seeds[] = {"7", "7", "8"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string save = dir.File("save" + std::to_string(i));
+    auto r = RunnerProcess::Run({"--save", save, "--seed", seeds[i], "play"}, "frames 5\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto prefs = RunnerProcess::Run({"--save", save, "prefs", "multiplayer_username"});
+    ASSERT_EQ(prefs.exitCode, 0) << prefs.output;
+    names.push_back(prefs.output);
+  }
+  EXPECT_EQ(names[0], names[1]);
+  EXPECT_NE(names[0], names[2]);
+  EXPECT_EQ(names[0].rfind("multiplayer_username\ttext\tplayer", 0), 0u) << names[0];
 }
 
 // Leaving the customise screen asks first: the question covers the screen, a tap on what it covers
