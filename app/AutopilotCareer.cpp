@@ -110,6 +110,17 @@ bool AutopilotCareer::RunUntilPanel(Runner& runner, const std::string& path) {
   return false;
 }
 
+bool AutopilotCareer::PastTheRateDialog(Runner& runner) {
+  const std::string rate = "DialogCanvas/RateDialog";
+  const std::string followUp = "DialogCanvas/RateNoDialog";
+  runner.RunFrames(2);  // the garage's greeting comes with its first frame
+  if (!Shown(rate)) return true;
+  runner.Print("screen: " + TextUnder(rate + "/Text"));
+  if (!Tap(runner, rate + "/No")) return false;
+  if (Shown(followUp) && !Tap(runner, followUp + "/Close")) return false;
+  return true;
+}
+
 bool AutopilotCareer::Tap(Runner& runner, const std::string& path) {
   engine::SceneObject* object = Find(path);
   if (!object || !object->activeInHierarchy()) {
@@ -138,7 +149,8 @@ int AutopilotCareer::Run(Runner& runner) {
 
   const std::string mode = "Canvas/Panels/ModeSelection";
   const std::string levels = "Canvas/Panels/LevelSelect";
-  if (!RunUntilPanel(runner, "Canvas/Panels/MainMenu") || !Tap(runner, "Canvas/Panels/MainMenu/Play"))
+  if (!RunUntilPanel(runner, "Canvas/Panels/MainMenu") || !PastTheRateDialog(runner) ||
+      !Tap(runner, "Canvas/Panels/MainMenu/Play"))
     return Runner::kFailed;
   if (!RunUntilPanel(runner, mode)) return Runner::kFailed;
   runner.Print("screen: " + TextUnder(mode + "/Title"));

@@ -21,6 +21,10 @@ class AutopilotCareer {
   /// Runs frames until the garage panel at `path` is shown and its switch (with the fade over
   /// the screen) has ended; false after printing why not.
   static bool RunUntilPanel(Runner& runner, const std::string& path);
+  /// Declines the rate dialog that greets every garage entry from the second run on, and closes
+  /// its follow-up, as a player who came to play does (declining is not stored, so it comes
+  /// again next run); true at once when no rate dialog is shown, false after printing why not.
+  static bool PastTheRateDialog(Runner& runner);
   /// Taps a control as a player would and names it in the account; false after printing why not.
   static bool Tap(Runner& runner, const std::string& path);
   /// Whether the object at `path` of the active scene is shown.

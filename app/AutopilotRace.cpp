@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/AutopilotCareer.h"
 #include "app/AutopilotLesson.h"
 #include "app/Runner.h"
 #include "engine/core/Mathf.h"
@@ -57,7 +58,7 @@ int AutopilotRace::Run(Runner& runner, int map) {
   if (!RunUntil(runner, 5.0, [] {
         return game::Data::selectedVehicle >= 0 && Find(kRaceButton) && Find(kRaceButton)->activeInHierarchy();
       }) ||
-      !Tap(runner, Find(kRaceButton), "race button"))
+      !AutopilotCareer::PastTheRateDialog(runner) || !Tap(runner, Find(kRaceButton), "race button"))
     return Runner::kFailed;
   // The panel switch fades over the screens; the cards take presses once it is gone.
   if (!RunUntil(runner, 5.0, [] {

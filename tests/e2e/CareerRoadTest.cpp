@@ -66,6 +66,25 @@ TEST(CareerRoadE2E, CareerAndLevelsChooseTheCityAndTheNumberOfLessons) {
   EXPECT_TRUE(Has(prefs.output, "level_unlocked_1_0\t(none)\n")) << prefs.output;
 }
 
+// From the second run on the garage greets with the rate dialog over its buttons: the main road
+// declines it and closes the follow-up as a player would, and plays on.
+TEST(CareerRoadE2E, ASecondRunDeclinesTheRateDialogAndPlaysOn) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
+  auto r = RunnerProcess::Run({"--save", save, "autoplay", "--levels", "1"}, "", {}, 240.0);
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
+  std::size_t at = 0;
+  for (const char* step : {"screen: Enjoying the drive? Give us five stars!\n", "tap NOT NOW\n", "tap CLOSE\n",
+                           "tap PLAY\n", "lesson 1 passed after", "garage: back from 1 lessons, money 300\n"}) {
+    const std::size_t found = At(r.output, step, at);
+    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << r.output;
+    at = found;
+  }
+}
+
 TEST(CareerRoadE2E, BadCareerOptionsAreRefused) {
   struct Case {
     std::vector<std::string> args;
