@@ -22,6 +22,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/content/Project.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjectOfType.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,11 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "game/core/GamePlayData.h"
+#include "game/core/Helper.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/SceneController.h"
+#include "game/driving/VehicleSpawner.h"
 
 namespace app {
 namespace {
@@ -158,6 +164,17 @@ void Runner::PrintState() {
   Print("time scale: " + Number(engine::Time::timeScale()));
   Print("frames: " + std::to_string(engine::Time::frameCount()));
   Print("master volume: " + Number(engine::AudioListener::volume));
+  if (const auto* panels = engine::FindObjectOfType<game::SceneController>()) {
+    const int shown = panels->activeScene;
+    const bool known = shown >= 0 && shown < static_cast<int>(panels->scenes.size()) && panels->scenes[shown];
+    Print("panel: " + std::to_string(shown) + (known ? " " + panels->scenes[shown]->name() : std::string()) +
+          (panels->loading ? " (switching)" : ""));
+  }
+  Print("money: " + game::Helper::FormatN0(game::SaveSystem::GetCurrentMoney()) +
+        ", gold: " + game::Helper::FormatN0(game::SaveSystem::GetCurrentGold()));
+  if (game::VehicleSpawner::instance)
+    Print("mistakes: " + std::to_string(game::GamePlayData::infractions) + " of " +
+          std::to_string(game::GamePlayData::maxInfractions));
 }
 
 int Runner::Play() {

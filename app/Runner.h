@@ -43,7 +43,8 @@ class Runner {
   void RunSeconds(double seconds);
   /// Prints the news of the frames just run: a scene change, the game asking to quit.
   void Step();
-  /// Prints the state lines: scene and build index, time scale, frames run.
+  /// Prints the state lines: scene and build index, time scale, frames run, master volume, the
+  /// garage's panel, money and gold, and in a lesson its mistakes.
   void PrintState();
   /// Ends the command loop after the current command.
   void RequestQuit() { quit_ = true; }

@@ -83,7 +83,8 @@ TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
                                           "brake 0.5\n"
                                           "blinker off\n"
                                           "drive 2 0 1\n"
-                                          "blinker up\n";
+                                          "blinker up\n"
+                                          "state\n";
   auto r = Tarmac(dir, {"play", "--lesson", "Terrain1:0", "--script", dir.File("drive.txt")});
   EXPECT_TRUE(Has(r.output, "loaded scene Terrain1")) << r.output;
   EXPECT_TRUE(Has(r.output, "blinker left")) << r.output;
@@ -92,6 +93,8 @@ TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
   EXPECT_TRUE(Has(r.output, "speed: 1.5 km/h")) << r.output;
   EXPECT_TRUE(Has(r.output, "line 5: drive needs THROTTLE")) << r.output;
   EXPECT_TRUE(Has(r.output, "line 6: blinker needs left, right or off")) << r.output;
+  EXPECT_TRUE(Has(r.output, "scene: Terrain1 (index 2)\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "mistakes: 0 of 4\n")) << r.output;
   EXPECT_EQ(r.exitCode, 1);
 
   // Outside a terrain there is nothing to drive.

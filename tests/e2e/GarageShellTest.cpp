@@ -23,6 +23,7 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
                               "tap PLAY\n"
                               "wait 1.5\n"
                               "screen\n"
+                              "state\n"
                               "tap BACK\n"
                               "wait 1.5\n"
                               "screen\n");
@@ -47,6 +48,7 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
   EXPECT_TRUE(Has(modePanel, "button \"CITY 1 DRIVING LESSONS\"")) << modePanel;
   EXPECT_FALSE(Has(modePanel, "MainMenu")) << modePanel;
   EXPECT_FALSE(Has(modePanel, "Pick a vehicle first")) << "the first run's trucks are there to drive";
+  EXPECT_TRUE(Has(modePanel, "panel: 1 ModeSelection\nmoney: 0, gold: 0\n")) << modePanel;
   const std::string afterBack = r.output.substr(back);
   EXPECT_TRUE(Has(afterBack, "button \"PLAY\" Canvas/Panels/MainMenu/Play\n")) << afterBack;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
