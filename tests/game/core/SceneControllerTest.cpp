@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,40 @@ TEST_F(PanelSwitchTest, ButtonsThatNeedAVehicleShowDialog6WhileNoneIsSelected) {
     controller->SwitchScene(0);
     Finish();
   }
+}
+
+TEST_F(PanelSwitchTest, UnconditionedButtonsSwitchWithoutAVehicleAndTheModePanelHidesWhenEnabled) {
+  using game::ConditionSceneClick;
+  struct Case {
+    const char* name;
+    std::function<void(ConditionSceneClick&, int)> handler;
+  };
+  const std::vector<Case> cases = {
+      {"SwitchSceneAxles", &ConditionSceneClick::SwitchSceneAxles},
+      {"SwitchSceneVehicleType", &ConditionSceneClick::SwitchSceneVehicleType},
+      {"SwitchSceneWheelType", &ConditionSceneClick::SwitchSceneWheelType},
+      {"SwitchSceneTrailerInstalled", &ConditionSceneClick::SwitchSceneTrailerInstalled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Data::selectedVehicle = -1;
+    c.handler(*conditions, 2);
+    Finish();
+    EXPECT_EQ(controller->activeScene, 2);
+    EXPECT_FALSE(Shown("DialogCanvas"));
+    controller->SwitchScene(0);
+    Finish();
+  }
+
+  conditions->modePanel = &Find("Canvas/P0")->AddChild(std::make_unique<engine::SceneObject>("Modes"));
+  conditions->ShowModePanel();
+  EXPECT_TRUE(Shown("Canvas/P0/Modes"));
+  conditions->HideModePanel();
+  EXPECT_FALSE(Shown("Canvas/P0/Modes"));
+  conditions->ShowModePanel();
+  conditions->SetEnabled(false);
+  conditions->SetEnabled(true);
+  EXPECT_FALSE(Shown("Canvas/P0/Modes")) << "enabling the menu hides its mode panel";
 }
 
 }  // namespace
