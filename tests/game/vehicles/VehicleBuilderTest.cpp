@@ -25,6 +25,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/vehicles/HR_InGarage.h"
 #include "game/vehicles/Price.h"
+#include "game/vehicles/Suspension.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/WrapHolder.h"
@@ -624,6 +625,14 @@ TEST_F(VehicleBuilderTest, EveryVehicleTemplateDressesWithoutFaults) {
       EXPECT_EQ(price->price, 0) << group->name();
     }
     EXPECT_NE(car->GetComponent<game::HR_InGarage>(), nullptr);
+    EXPECT_NE(car->GetComponent<game::Suspension>(), nullptr);
+    EXPECT_NE(car->GetComponentInChildren<engine::CarController>(true), nullptr);
+    EXPECT_FALSE(b.lights.empty()) << "the stock variant carries lights";
+    bool flares = false;
+    for (const auto& light : b.lights) flares = flares || !light->GetComponentsInChildren<engine::LensFlare>(true).empty();
+    EXPECT_TRUE(flares) << "lights with lens flares";
+    EXPECT_FALSE(b.smokes.empty()) << "wheel smoke";
+    EXPECT_NE(Part(*car, "Spare_Wheel"), nullptr) << "a spare-wheel group";
     engine::Destroy(car);
   }
 }
