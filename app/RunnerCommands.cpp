@@ -209,10 +209,12 @@ std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
   const auto lines = RunnerScreen::Lines();
   if (lines.empty()) runner.Print("the screen shows nothing");
   for (const std::string& line : lines) runner.Print(line);
+  for (const std::string& line : RunnerScreen::Strips()) runner.Print(line);
   if (const game::VehicleBuilder* car = VehicleOnShow()) {
     const std::string paint = car->GetCurrentBodyColor();
     runner.Print("vehicle \"" + car->gameObject().name() + "\" slot " + std::to_string(car->index) + " paint " +
                  (paint.empty() ? std::string("none") : paint) + LookOf(*car));
+    runner.Print(RunnerScreen::Wears(*car));
   }
   for (const std::string& line : GarageOffers()) runner.Print(line);
   const auto* temp = game::TempCustomize::instance.get();

@@ -2,9 +2,12 @@
 
 #include <sstream>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiScreen.h"
+#include "game/garage/CustomizeController.h"
+#include "game/vehicles/VehicleBuilder.h"
 
 namespace app {
 namespace {
@@ -21,6 +24,13 @@ const char* KindName(Item::Kind kind) {
     case Item::Kind::Text: return "text";
   }
   return "text";
+}
+
+/// The number of the first shown object of a variant list, -1 when none is shown.
+int ShownVariant(const std::vector<engine::Ref<engine::SceneObject>>& variants) {
+  for (std::size_t n = 0; n < variants.size(); ++n)
+    if (variants[n] && variants[n]->activeSelf()) return static_cast<int>(n);
+  return -1;
 }
 
 /// A press at the control's centre goes to the control.
@@ -47,6 +57,48 @@ std::vector<std::string> RunnerScreen::Lines() {
     lines.push_back(line.str());
   }
   return lines;
+}
+
+std::vector<std::string> RunnerScreen::Strips() {
+  std::vector<std::string> lines;
+  const game::CustomizeController* screen = game::CustomizeController::instance.get();
+  if (!screen || !screen->gameObject().activeInHierarchy()) return lines;
+  const bool groups = screen->selectedMenu == game::CustomizeController::kBodyMenu ||
+                      screen->selectedMenu == game::CustomizeController::kInteriorMenu;
+  const auto strip = [&lines](const engine::Ref<engine::SceneObject>& parent, const engine::Color& highlight) {
+    if (!parent || !parent->activeInHierarchy() || parent->childCount() == 0) return;
+    std::ostringstream line;
+    line << "strip " << engine::UiScreen::PathOf(*parent) << ":";
+    for (int i = 0; i < parent->childCount(); ++i) {
+      const engine::SceneObject& item = *parent->GetChild(i);
+      const std::string label = engine::UiScreen::LabelOf(item);
+      const std::string shown = label == item.name() ? label : item.name() + " " + label;
+      const auto* image = item.GetComponent<engine::Image>();
+      const bool lit = image && image->color == highlight;
+      line << (i == 0 ? " " : " | ") << (lit ? "[" + shown + "]" : shown);
+    }
+    lines.push_back(line.str());
+  };
+  strip(screen->optionParent, groups ? screen->activeOptionColor : screen->activePartColor);
+  strip(screen->partParent, screen->activePartColor);
+  return lines;
+}
+
+std::string RunnerScreen::Wears(const game::VehicleBuilder& car) {
+  std::string look = "wears rims " + std::to_string(ShownVariant(car.frontRimsL)) + "/" +
+                     std::to_string(ShownVariant(car.rearRimsL)) + " tyres " +
+                     std::to_string(ShownVariant(car.frontTiresL)) + "/" + std::to_string(ShownVariant(car.rearTiresL));
+  for (const auto& group : car.bodyMods) {
+    if (!group) continue;
+    std::string shown = "none";
+    for (int n = 0; n < group->childCount(); ++n)
+      if (group->GetChild(n)->activeSelf()) {
+        shown = group->GetChild(n)->name();
+        break;
+      }
+    look += ", " + group->name() + " " + shown;
+  }
+  return look;
 }
 
 }  // namespace app

@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+namespace game {
+class VehicleBuilder;
+}
+
 namespace app {
 
 /// The runner's `screen` listing: what engine::UiScreen reads as shown, one line per control or
@@ -15,6 +19,13 @@ class RunnerScreen {
   /// A control that cannot be operated carries " (disabled)"; one that a dialog or overlay
   /// covers (a tap at its centre goes elsewhere) carries " (covered)".
   static std::vector<std::string> Lines();
+  /// The customise screen's shown strips, one line each with its items' names and labels, the
+  /// highlighted item in brackets:
+  ///   strip Canvas/.../PartBar/View/Parts: [Stock OWNED] | Steel $1500 | Offroad $2500
+  static std::vector<std::string> Strips();
+  /// What a vehicle wears: rims and tyres per axle (front/rear) and the shown variant of each
+  /// body-part group: "wears rims 2/2 tyres 0/0, Front_Bumpers Stock, Fenders Flares, ...".
+  static std::string Wears(const game::VehicleBuilder& car);
 };
 
 }  // namespace app

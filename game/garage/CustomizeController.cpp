@@ -5,15 +5,23 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/WaitSeconds.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Image.h"
+#include "game/core/Data.h"
 #include "game/core/Dialogs.h"
+#include "game/core/SaveSystem.h"
 #include "game/core/Helper.h"
 #include "game/core/SlideBox.h"
+#include "game/garage/FrontRearButtons.h"
+#include "game/garage/IsInterior.h"
 #include "game/garage/PositionCamera.h"
+#include "game/vehicles/Price.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/WrapHolder.h"
@@ -38,6 +46,15 @@ void CustomizeController::Describe(engine::ClassBuilder<CustomizeController>& c)
       .Field("colorPickerRims", &CustomizeController::colorPickerRims)
       .Field("colorPickerSmoke", &CustomizeController::colorPickerSmoke)
       .Field("colorPickerWrap", &CustomizeController::colorPickerWrap)
+      .Field("colorPickerPart", &CustomizeController::colorPickerPart)
+      .Field("FrontRearButtons", &CustomizeController::frontRearButtons)
+      .Field("optionPrefab", &CustomizeController::optionPrefab)
+      .Field("activeOptionColor", &CustomizeController::activeOptionColor)
+      .Field("partPrefab", &CustomizeController::partPrefab)
+      .Field("activePartColor", &CustomizeController::activePartColor)
+      .Field("defaultPartColor", &CustomizeController::defaultPartColor)
+      .Field("modText", &CustomizeController::modText)
+      .Field("interiorActiveMaterial", &CustomizeController::interiorActiveMaterial)
       .Field("sidebarParent", &CustomizeController::sidebarParent)
       .Field("activeSidebarMenuColor", &CustomizeController::activeSidebarMenuColor)
       .Field("bottomBar", &CustomizeController::bottomBar)
@@ -58,6 +75,14 @@ void CustomizeController::Describe(engine::ClassBuilder<CustomizeController>& c)
       .Method("ClickNextWrap", &CustomizeController::ClickNextWrap)
       .Method("DestroyAll", &CustomizeController::DestroyAll)
       .Method("SetStartColor", &CustomizeController::SetStartColor)
+      .Method("ClickBodyMod", &CustomizeController::ClickBodyMod)
+      .Method("ClickPart", &CustomizeController::ClickPart)
+      .Method("ClickRim", &CustomizeController::ClickRim)
+      .Method("ClickTire", &CustomizeController::ClickTire)
+      .Method("ClickFrontRims", &CustomizeController::ClickFrontRims)
+      .Method("ClickRearRims", &CustomizeController::ClickRearRims)
+      .Method("ClickFrontTires", &CustomizeController::ClickFrontTires)
+      .Method("ClickRearTires", &CustomizeController::ClickRearTires)
       .Order(-50);
 }
 
@@ -71,6 +96,67 @@ bool NameHas(const std::string& name, std::string_view part) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   return lower.find(part) != std::string::npos;
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+  return text;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return text;
+}
+
+std::string Without(std::string text, char gone) {
+  text.erase(std::remove(text.begin(), text.end(), gone), text.end());
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// The option label of a body-part group: "Front_Bumpers" reads "FRONT BUMPERS".
+std::string GroupLabel(const std::string& name) { return Without(Upper(Helper::AddSpacesToUppercase(name)), '_'); }
+
+int PriceOf(const engine::SceneObject* variant) {
+  const auto* tag = variant ? variant->GetComponent<Price>() : nullptr;
+  return tag ? tag->price : 0;
+}
+
+void Tint(engine::SceneObject* item, const engine::Color& color) {
+  if (auto* image = item ? item->GetComponent<engine::Image>() : nullptr) image->color = color;
+}
+
+void Label(engine::SceneObject* item, const std::string& text) {
+  if (auto* label = item ? item->GetComponentInChildren<engine::Text>(true) : nullptr) label->text = text;
+}
+
+std::shared_ptr<engine::Sprite> Thumbnail(const std::string& path) {
+  if (!engine::Resources::Exists(path)) return nullptr;
+  return engine::Resources::Load<engine::Sprite>(path);
+}
+
+/// The working copy's variant of group `mod`, 0 when it has none.
+int WorkingVariant(const TempCustomize* temp, int mod) {
+  if (!temp || mod < 0 || mod >= static_cast<int>(temp->bodyMods.size())) return 0;
+  return temp->bodyMods[static_cast<std::size_t>(mod)];
+}
+
+/// Grows the working copy's body-part lists to hold group `mod` (new groups: variant 0, white).
+void Reach(TempCustomize& temp, int mod) {
+  const std::size_t size = static_cast<std::size_t>(mod) + 1;
+  if (temp.bodyMods.size() < size) temp.bodyMods.resize(size, 0);
+  if (temp.bodyModColors.size() < size) temp.bodyModColors.resize(size, "#FFFFFF");
+}
+
+void SetWorkingVariant(TempCustomize* temp, int mod, int variant) {
+  if (!temp || mod < 0) return;
+  Reach(*temp, mod);
+  temp->bodyMods[static_cast<std::size_t>(mod)] = variant;
 }
 
 void DestroyChildren(const engine::Ref<engine::SceneObject>& strip) {
@@ -99,6 +185,7 @@ void CustomizeController::OnEnable() {
   TempCustomize* temp = TempCustomize::instance.get();
   if (!temp) activePart = 0;
   else if (!temp->bodyMods.empty()) activePart = temp->bodyMods[0];
+  ShowMod(false);
   if (temp) {
     // A colour never stored (an empty text) leaves the picker as it is.
     const auto show = [](const engine::Ref<engine::ColorPicker>& picker, const std::string& color) {
@@ -107,9 +194,17 @@ void CustomizeController::OnEnable() {
     show(colorPickerBody, temp->bodyColor);
     show(colorPickerSmoke, temp->smokeColor);
     show(colorPickerRims, temp->frontRimsColor);
+    activeFrontRims = temp->frontRims;
+    activeRearRims = temp->rearRims;
+    activeFrontTires = temp->frontTires;
+    activeRearTires = temp->rearTires;
   }
+  currentColorFront.clear();
+  currentColorRear.clear();
+  activeFrontView = true;
   Listen();
   selectedMenu = kPaintMenu;
+  FindBodyMaterial();
   started = true;
   engine::Analytics::CustomEvent("showCustomize");
 }
@@ -126,13 +221,17 @@ void CustomizeController::Listen() {
   if (colorPickerSmoke)
     smokeListener_ = colorPickerSmoke->onValueChanged.AddListener([this](engine::Color c) { SetSmokeColor(c); });
   if (colorPickerWrap) wrapListener_ = colorPickerWrap->onValueChanged.AddListener([this](engine::Color c) { SetWrapColor(c); });
+  if (colorPickerPart) partListener_ = colorPickerPart->onValueChanged.AddListener([this](engine::Color c) { SetColor(c); });
+  if (colorPickerRims) rimsListener_ = colorPickerRims->onValueChanged.AddListener([this](engine::Color c) { SetColorRims(c); });
 }
 
 void CustomizeController::StopListening() {
   if (colorPickerBody && bodyListener_) colorPickerBody->onValueChanged.RemoveListener(bodyListener_);
   if (colorPickerSmoke && smokeListener_) colorPickerSmoke->onValueChanged.RemoveListener(smokeListener_);
   if (colorPickerWrap && wrapListener_) colorPickerWrap->onValueChanged.RemoveListener(wrapListener_);
-  bodyListener_ = smokeListener_ = wrapListener_ = 0;
+  if (colorPickerPart && partListener_) colorPickerPart->onValueChanged.RemoveListener(partListener_);
+  if (colorPickerRims && rimsListener_) colorPickerRims->onValueChanged.RemoveListener(rimsListener_);
+  bodyListener_ = smokeListener_ = wrapListener_ = partListener_ = rimsListener_ = 0;
 }
 
 void CustomizeController::OnFrame() {
@@ -141,9 +240,26 @@ void CustomizeController::OnFrame() {
     SwitchMenu();
   }
   if (wasBodyModsClicked && ++modCounter >= 3) {
-    // The body-part menu opens its group a second time here; that menu comes with its screen.
+    // The group is opened once more, so its side panel and zoom win over the menu switch's.
     wasBodyModsClicked = false;
     modCounter = 0;
+    ClickBodyMod(activeMod);
+  }
+  TempCustomize* temp = TempCustomize::instance.get();
+  if (buildNewParts && partParent && partParent->childCount() == 0) {
+    buildNewParts = false;
+    BuildSubMenuBodyParts();
+    if (GroupCount() > 0) ClickPart(WorkingVariant(temp, activeMod));
+  }
+  if (buildNewRims && optionParent && optionParent->childCount() == 0) {
+    buildNewRims = false;
+    BuildSubMenuRims();
+    if (temp) ClickRim(activeFrontView ? temp->frontRims : temp->rearRims);
+  }
+  if (buildNewTires && optionParent && optionParent->childCount() == 0) {
+    buildNewTires = false;
+    BuildSubMenuTires();
+    if (temp) ClickTire(activeFrontView ? temp->frontTires : temp->rearTires);
   }
 }
 
@@ -178,8 +294,17 @@ void CustomizeController::SwitchMenu() {
     metallicButton->onClick.RemoveAllListeners();
     metallicButton->gameObject().SetActive(false);
   }
+  BindFrontRear(nullptr, nullptr);
   isInteriorBodyMods = false;
   wasBodyModsClicked = false;
+  if (Builder() && Builder()->bodyColor && bodyMaterialIndex >= 0 && defaultMaterial) {
+    auto* body = Builder()->bodyColor->GetComponent<engine::Renderer>();
+    const auto index = static_cast<std::size_t>(bodyMaterialIndex);
+    if (body && index < body->sharedMaterials.size() && body->sharedMaterials[index] != defaultMaterial) {
+      engine::Log::Info("Not default material, set it now");
+      SetBodyMaterial(defaultMaterial);
+    }
+  }
   Show(bottomBar, false);
   Show(subBottomBar, false);
   Show(paintBottomBar, false);
@@ -187,6 +312,24 @@ void CustomizeController::SwitchMenu() {
   int yaw = -1;
   TempCustomize* temp = TempCustomize::instance.get();
   switch (selectedMenu) {
+    case kBodyMenu:
+    case kInteriorMenu: {
+      const bool interior = selectedMenu == kInteriorMenu;
+      Show(bottomBar, true);
+      Show(subBottomBar, true);
+      isInteriorBodyMods = interior;
+      wasBodyModsClicked = true;
+      if (titleMenu) titleMenu->gameObject().SetActive(false);
+      if (slideBox) slideBox->SwitchSidePanel(0);
+      if (interior) SetBodyMaterial(interiorActiveMaterial);
+      activeMod = interior ? GetFirstInteriorBodyMod() : 0;
+      ShowModLabel();
+      if (interior) BuildMenuInteriorBodyMods();
+      else BuildMenuBodyMods();
+      BuildSubMenuBodyParts();
+      if (GroupCount() > 0) ClickPart(WorkingVariant(temp, activeMod));
+      break;
+    }
     case 1:
       Show(paintBottomBar, true);
       if (slideBox) slideBox->ShowSidePanel(1);
@@ -196,13 +339,22 @@ void CustomizeController::SwitchMenu() {
       ShowMetallicCaption();
       yaw = 125;
       break;
-    case 2:
-    case 3:
-      // The rims and tyres strips come with their menus; the bars and the camera are set here.
+    case kRimsMenu:
       Show(bottomBar, true);
       Show(frontRearHolder, true);
       if (slideBox) slideBox->HideAllSidePanels();
-      yaw = selectedMenu == 2 ? 120 : 235;
+      buildNewRims = true;
+      BindFrontRear([this] { ClickFrontRims(); }, [this] { ClickRearRims(); });
+      ClickFrontRims();
+      yaw = 120;
+      break;
+    case kTiresMenu:
+      Show(bottomBar, true);
+      Show(frontRearHolder, true);
+      buildNewTires = true;
+      BindFrontRear([this] { ClickFrontTires(); }, [this] { ClickRearTires(); });
+      ClickFrontTires();
+      yaw = 235;
       break;
     case 4:
       Show(frontRearHolder, false);
@@ -226,7 +378,7 @@ void CustomizeController::SwitchMenu() {
       yaw = 340;
       break;
     default:
-      break;  // 0 and 6 (body parts, interior) keep the camera; other numbers open nothing
+      break;  // another number opens nothing
   }
   if (yaw >= 0 && positionCamera) positionCamera->Click(yaw);
   if (positionCamera) {
@@ -366,5 +518,431 @@ void CustomizeController::DestroyOptionItems() { DestroyChildren(optionParent); 
 void CustomizeController::DestroyPartItems() { DestroyChildren(partParent); }
 
 void CustomizeController::SetStartColor() {}
+
+// Body-part and interior menus.
+
+int CustomizeController::GroupCount() const { return Builder() ? static_cast<int>(Builder()->bodyMods.size()) : 0; }
+
+engine::SceneObject* CustomizeController::Group(int mod) const {
+  if (mod < 0 || mod >= GroupCount()) return nullptr;
+  return Builder()->bodyMods[static_cast<std::size_t>(mod)].get();
+}
+
+void CustomizeController::ShowModLabel() {
+  engine::SceneObject* group = Group(activeMod);
+  if (modText && group) modText->text = GroupLabel(group->name());
+}
+
+std::string CustomizeController::ModLabel() const { return modText ? modText->text : std::string(); }
+
+engine::SceneObject* CustomizeController::CreateItem(const std::shared_ptr<engine::Template>& prefab,
+                                                     engine::SceneObject* strip, float x, const std::string& name,
+                                                     const std::string& label, std::function<void()> onClick) {
+  if (!prefab || !strip) {
+    engine::Log::Warning("CustomizeController: a strip item needs its template and its strip");
+    return nullptr;
+  }
+  engine::SceneObject* item = engine::Instantiate(prefab, strip);
+  if (!item) return nullptr;
+  item->SetName(name);
+  if (auto* rect = item->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, 0.0f};
+  Label(item, label);
+  if (auto* button = item->GetComponent<engine::Button>()) button->onClick.AddListener(std::move(onClick));
+  item->SetActive(true);
+  return item;
+}
+
+void CustomizeController::CreateOptionItem(const std::string& text, int orderIndex, int modId) {
+  const int id = modId < 0 ? orderIndex : modId;
+  CreateItem(optionPrefab, optionParent.get(), pomakPos * static_cast<float>(orderIndex), text, text,
+             [this, id] { ClickBodyMod(id); });
+}
+
+int CustomizeController::GetFirstInteriorBodyMod() const {
+  for (int i = 0; i < GroupCount(); ++i)
+    if (Group(i) && Group(i)->GetComponent<IsInterior>()) return i;
+  return 0;
+}
+
+void CustomizeController::BuildMenuBodyMods() {
+  DestroyOptionItems();
+  int count = 0;
+  for (int i = 0; i < GroupCount(); ++i) {
+    engine::SceneObject* group = Group(i);
+    if (!group || group->GetComponent<IsInterior>()) continue;
+    CreateOptionItem(GroupLabel(group->name()), i, -1);
+    ++count;
+  }
+  RefreshBottomOptionMenu(false);
+  StretchScrollHorizontal(optionParent.get(), count, pomakPos);
+}
+
+void CustomizeController::BuildMenuInteriorBodyMods() {
+  DestroyOptionItems();
+  int k = 0;
+  for (int i = 0; i < GroupCount(); ++i) {
+    engine::SceneObject* group = Group(i);
+    if (!group || !group->GetComponent<IsInterior>()) continue;
+    CreateOptionItem(GroupLabel(group->name()), k++, i);
+  }
+  RefreshBottomOptionMenu(true);
+  StretchScrollHorizontal(optionParent.get(), k, pomakPos);
+}
+
+void CustomizeController::BuildSubMenuBodyParts() {
+  engine::SceneObject* group = Group(activeMod);
+  if (!group) return;
+  const int count = group->childCount();
+  for (int n = 0; n < count; ++n) {
+    engine::SceneObject* variant = group->GetChild(n);
+    CreatePartItem(PriceOf(variant), n, variant->name());
+  }
+  RefreshBottomPartMenu();
+  StretchScrollHorizontal(partParent.get(), count, pomakPosPart);
+}
+
+void CustomizeController::CreatePartItem(int price, int orderIndex, const std::string& partName) {
+  engine::SceneObject* group = Group(activeMod);
+  const int p = Helper::TruncToInt(priceMultiplier * static_cast<float>(price));
+  const bool owned = p == 0 || (group && SaveSystem::IsOwned(Data::selectedVehicle, group->name(), orderIndex));
+  engine::SceneObject* item = CreateItem(partPrefab, partParent.get(), pomakPosPart * static_cast<float>(orderIndex),
+                                         partName, owned ? "OWNED" : "$" + std::to_string(p),
+                                         [this, orderIndex] { ClickPart(orderIndex); });
+  if (item && item->childCount() > 0)
+    if (auto* thumb = item->GetChild(0)->GetComponent<engine::Image>()) thumb->sprite = GetPartSprite(partName);
+}
+
+std::shared_ptr<engine::Sprite> CustomizeController::GetPartSprite(const std::string& name) const {
+  // The sprite names know the groups by their one-word form ("FRONTBUMPERS"), the label has blanks.
+  const std::string vehicle = Builder() ? Builder()->gameObject().name() : std::string();
+  return Thumbnail("Thumbs/" + Helper::PartSpriteName(name, Without(ModLabel(), ' '), vehicle));
+}
+
+void CustomizeController::RefreshBottomOptionMenu(bool isInterior) {
+  if (!optionParent) return;
+  int k = 0;
+  for (int i = 0; i < GroupCount(); ++i) {
+    engine::SceneObject* group = Group(i);
+    if (!group) continue;
+    const bool interiorGroup = group->GetComponent<IsInterior>() != nullptr;
+    if (interiorGroup != isInterior) continue;
+    // Body-part items sit at their group's number, interior items at their running number.
+    const int item = isInterior ? k++ : i;
+    if (item >= optionParent->childCount()) continue;
+    Tint(optionParent->GetChild(item), i == activeMod ? activeOptionColor : engine::Color::clear());
+  }
+}
+
+void CustomizeController::RefreshBottomPartMenu() {
+  if (!partParent || GroupCount() == 0) return;
+  for (int n = 0; n < partParent->childCount(); ++n)
+    Tint(partParent->GetChild(n), n == activePart ? activePartColor : defaultPartColor);
+}
+
+void CustomizeController::ClickBodyMod(int mod) {
+  activeMod = mod;
+  ShowModLabel();
+  DestroyPartItems();
+  if (GroupCount() > 0) activePart = WorkingVariant(TempCustomize::instance.get(), mod);
+  RefreshBottomOptionMenu(isInteriorBodyMods);
+  buildNewParts = true;
+  ShowMod(false);
+}
+
+void CustomizeController::ShowMod(bool) {
+  if (positionCamera) {
+    if (isInteriorBodyMods) positionCamera->ZoomIn(0.0f, 6.0f);
+    else positionCamera->ZoomReset();
+  }
+  // Groups that take a colour; their labels are compared in one-word form ("FRONT BUMPERS" too).
+  static constexpr std::string_view kColoured[] = {"FRONTBUMPERS", "REARBUMPERS", "FENDERS",
+                                                   "SIDEMIRRORS",  "SIDEPANEL",   "CAGE"};
+  const std::string label = Without(ModLabel(), ' ');
+  const bool coloured = std::find(std::begin(kColoured), std::end(kColoured), label) != std::end(kColoured);
+  if (slideBox) {
+    if (coloured) slideBox->SwitchSidePanel(0);
+    else slideBox->HideSidePanel(slideBox->activeSidePanel);
+  }
+  ShowPart();
+}
+
+void CustomizeController::ClickPart(int p) {
+  TempCustomize* temp = TempCustomize::instance.get();
+  activePart = p;
+  if (GroupCount() > 0) SetWorkingVariant(temp, activeMod, p);
+  RefreshBottomPartMenu();
+  ShowPart();
+  if (temp) temp->RefreshWorkingCopy();
+}
+
+void CustomizeController::ShowPart() {
+  engine::SceneObject* group = Group(activeMod);
+  if (!group) return;
+  TempCustomize* temp = TempCustomize::instance.get();
+  const std::string label = Lower(ModLabel());
+  for (int n = 0; n < group->childCount(); ++n) {
+    engine::SceneObject* variant = group->GetChild(n);
+    if (n != activePart) {
+      variant->SetActive(false);
+      continue;
+    }
+    variant->SetActive(true);
+    currentPart = variant;
+    SetWorkingVariant(temp, activeMod, n);
+    if (group->name() == "Spare_Wheel" && Builder()) Builder()->RefreshSpareWheel(&variant->transform());
+    if (label.find("roof light") != std::string::npos)
+      for (int c = 0; c < variant->childCount(); ++c) variant->GetChild(c)->SetActive(false);
+    if (Trim(label) == "lights") {
+      frontLightsObject = variant;
+      variant->SetActive(true);
+    } else if (frontLightsObject) {
+      frontLightsObject->SetActive(false);
+    }
+  }
+}
+
+void CustomizeController::SetColor(const engine::Color& picked) {
+  TempCustomize* temp = TempCustomize::instance.get();
+  if (!temp) return;
+  const std::string color = Helper::ColorToString(picked);
+  if (activeMod >= 0) {
+    Reach(*temp, activeMod);
+    temp->bodyModColors[static_cast<std::size_t>(activeMod)] = color;
+  }
+  temp->RefreshEverything();
+  const std::string label = Upper(ModLabel());
+  if (label == "SPARE WHEEL" || !currentPart) return;
+  auto* renderer = currentPart->GetComponent<engine::MeshRenderer>();
+  const bool fender = label.find("FENDER") != std::string::npos;
+  if (label == "LIGHTS") {
+    temp->lightsColor = color;
+    for (int c = 0; c < currentPart->childCount(); ++c)
+      if (auto* flare = currentPart->GetChild(c)->GetComponent<engine::LensFlare>()) flare->color = picked;
+    return;
+  }
+  if (!renderer) return;
+  const auto& materials = renderer->materials();
+  // The material in a slot, null when the slot is empty or missing.
+  const auto slot = [&materials](std::size_t i) { return i < materials.size() ? materials[i].get() : nullptr; };
+  if (fender) {
+    // A fender's random-coloured material is left alone; its painted one takes the colour.
+    if (slot(0) && !NameHas(slot(0)->name(), "random")) slot(0)->SetColor(picked);
+    else if (slot(1) && !NameHas(slot(1)->name(), "random")) slot(1)->SetColor(picked);
+    return;
+  }
+  if (slot(0) && slot(0)->HasProperty("_Color")) slot(0)->SetColor(picked);
+  else if (slot(1) && slot(1)->HasProperty("_Color")) slot(1)->SetColor(picked);
+}
+
+void CustomizeController::FindBodyMaterial() {
+  defaultMaterial = nullptr;
+  bodyMaterialIndex = -1;
+  auto* body = Builder() && Builder()->bodyColor ? Builder()->bodyColor->GetComponent<engine::Renderer>() : nullptr;
+  if (!body) return;
+  const auto& materials = body->materials();
+  for (std::size_t i = 0; i < materials.size(); ++i)
+    if (materials[i] && NameHas(materials[i]->name(), "bodycolor")) {
+      bodyMaterialIndex = static_cast<int>(i);
+      defaultMaterial = materials[i];
+    }
+}
+
+void CustomizeController::SetBodyMaterial(const std::shared_ptr<engine::Material>& material) {
+  auto* body = Builder() && Builder()->bodyColor ? Builder()->bodyColor->GetComponent<engine::Renderer>() : nullptr;
+  if (!body || !material || bodyMaterialIndex < 0) return;
+  auto list = body->sharedMaterials;
+  const auto index = static_cast<std::size_t>(bodyMaterialIndex);
+  if (index >= list.size()) return;
+  list[index] = material;
+  body->sharedMaterials = list;
+}
+
+// Rims and tyres menus.
+
+void CustomizeController::BindFrontRear(std::function<void()> front, std::function<void()> rear) {
+  engine::Button* buttons[2] = {nullptr, nullptr};
+  if (frontRearHolder)
+    for (int i = 0; i < 2 && i < frontRearHolder->childCount(); ++i)
+      buttons[i] = frontRearHolder->GetChild(i)->GetComponent<engine::Button>();
+  if (buttons[0] && frontListener_) buttons[0]->onClick.RemoveListener(frontListener_);
+  if (buttons[1] && rearListener_) buttons[1]->onClick.RemoveListener(rearListener_);
+  frontListener_ = rearListener_ = 0;
+  if (front && buttons[0]) frontListener_ = buttons[0]->onClick.AddListener(std::move(front));
+  if (rear && buttons[1]) rearListener_ = buttons[1]->onClick.AddListener(std::move(rear));
+}
+
+namespace {
+
+const std::vector<engine::Ref<engine::SceneObject>>* RimList(const VehicleBuilder* builder, bool front) {
+  if (!builder) return nullptr;
+  return front ? &builder->frontRimsL : &builder->rearRimsL;
+}
+
+const std::vector<engine::Ref<engine::SceneObject>>* TireList(const VehicleBuilder* builder, bool front) {
+  if (!builder) return nullptr;
+  return front ? &builder->frontTiresL : &builder->rearTiresL;
+}
+
+}  // namespace
+
+void CustomizeController::BuildSubMenuRims() {
+  const auto* list = RimList(Builder(), activeFrontView);
+  if (!list) return;
+  for (std::size_t n = 0; n < list->size(); ++n) {
+    const engine::SceneObject* variant = (*list)[n].get();
+    CreatePartItemRims(PriceOf(variant), static_cast<int>(n), variant ? variant->name() : std::string());
+  }
+  RefreshBottomRimsMenu();
+  StretchScrollHorizontal(optionParent.get(), static_cast<int>(list->size()), pomakPosPart);
+}
+
+void CustomizeController::BuildSubMenuTires() {
+  const auto* list = TireList(Builder(), activeFrontView);
+  if (!list) return;
+  for (std::size_t n = 0; n < list->size(); ++n) {
+    const engine::SceneObject* variant = (*list)[n].get();
+    CreatePartItemTires(PriceOf(variant), static_cast<int>(n), variant ? variant->name() : std::string());
+  }
+  RefreshBottomTiresMenu();
+  StretchScrollHorizontal(optionParent.get(), static_cast<int>(list->size()), pomakPosPart);
+}
+
+void CustomizeController::CreatePartItemRims(int price, int orderIndex, const std::string& partName) {
+  const bool owned = SaveSystem::IsOwned(Data::selectedVehicle, activeFrontView ? "FrontRims" : "RearRims", orderIndex);
+  const int p = Helper::TruncToInt(priceMultiplier * static_cast<float>(price));
+  engine::SceneObject* item = CreateItem(partPrefab, optionParent.get(), pomakPosPart * static_cast<float>(orderIndex),
+                                         partName, owned ? "OWNED" : "$" + std::to_string(p),
+                                         [this, orderIndex] { ClickRim(orderIndex); });
+  if (item && item->childCount() > 0)
+    if (auto* thumb = item->GetChild(0)->GetComponent<engine::Image>()) thumb->sprite = GetRimsSprite(partName);
+}
+
+void CustomizeController::CreatePartItemTires(int price, int orderIndex, const std::string& partName) {
+  const bool owned = SaveSystem::IsOwned(Data::selectedVehicle, activeFrontView ? "FrontTires" : "RearTires", orderIndex);
+  const int p = Helper::TruncToInt(priceMultiplier * static_cast<float>(price));
+  engine::SceneObject* item = CreateItem(partPrefab, optionParent.get(), pomakPosPart * static_cast<float>(orderIndex),
+                                         partName, owned ? "OWNED" : "$" + std::to_string(p),
+                                         [this, orderIndex] { ClickTire(orderIndex); });
+  if (item && item->childCount() > 0)
+    if (auto* thumb = item->GetChild(0)->GetComponent<engine::Image>()) thumb->sprite = GetTiresSprite(partName);
+}
+
+std::shared_ptr<engine::Sprite> CustomizeController::GetRimsSprite(const std::string& name) const {
+  return Thumbnail("Thumbs/Wheels/" + name);
+}
+
+std::shared_ptr<engine::Sprite> CustomizeController::GetTiresSprite(const std::string& name) const {
+  return Thumbnail("Thumbs/Tires/" + name);
+}
+
+void CustomizeController::RefreshBottomRimsMenu() {
+  const auto* list = RimList(Builder(), activeFrontView);
+  if (!list || !optionParent) return;
+  const int active = activeFrontView ? activeFrontRims : activeRearRims;
+  const char* name = activeFrontView ? "FrontRims" : "RearRims";
+  const int count = std::min(optionParent->childCount(), static_cast<int>(list->size()));
+  for (int k = 0; k < count; ++k) {
+    engine::SceneObject* item = optionParent->GetChild(k);
+    Tint(item, k == active ? activePartColor : defaultPartColor);
+    // The rim labels carry the per-slot step that the bill charges for a rim.
+    const long long stepped = static_cast<long long>(PriceOf((*list)[static_cast<std::size_t>(k)].get())) +
+                              static_cast<long long>(Data::priceIncrease) * (Data::selectedVehicle + 1LL);
+    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k) ? "OWNED"
+                                                                    : "$" + std::to_string(Helper::Wrap32(stepped)));
+  }
+}
+
+void CustomizeController::RefreshBottomTiresMenu() {
+  const auto* list = TireList(Builder(), activeFrontView);
+  if (!list || !optionParent) return;
+  const int active = activeFrontView ? activeFrontTires : activeRearTires;
+  const char* name = activeFrontView ? "FrontTires" : "RearTires";
+  const int count = std::min(optionParent->childCount(), static_cast<int>(list->size()));
+  for (int k = 0; k < count; ++k) {
+    engine::SceneObject* item = optionParent->GetChild(k);
+    Tint(item, k == active ? activePartColor : defaultPartColor);
+    const int p = Helper::TruncToInt(priceMultiplier *
+                                     static_cast<float>(PriceOf((*list)[static_cast<std::size_t>(k)].get())));
+    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k) ? "OWNED" : "$" + std::to_string(p));
+  }
+}
+
+void CustomizeController::ClickRim(int rim) {
+  TempCustomize* temp = TempCustomize::instance.get();
+  if (!temp) return;
+  if (activeFrontView) {
+    temp->frontRims = rim;
+    temp->rearRims = rim;
+    activeFrontRims = rim;
+  } else {
+    temp->rearRims = rim;
+    activeRearRims = rim;
+  }
+  if (Builder()) Builder()->RefreshTempData(false);
+  RefreshBottomRimsMenu();
+  temp->RefreshWorkingCopy();
+}
+
+void CustomizeController::ClickTire(int tire) {
+  TempCustomize* temp = TempCustomize::instance.get();
+  if (!temp) return;
+  if (activeFrontView) {
+    temp->frontTires = tire;
+    activeFrontTires = tire;
+  } else {
+    temp->rearTires = tire;
+    activeRearTires = tire;
+  }
+  if (Builder()) Builder()->RefreshTempData(false);
+  RefreshBottomTiresMenu();
+  temp->RefreshWorkingCopy();
+}
+
+void CustomizeController::ClickFrontRims() {
+  activeFrontView = true;
+  if (frontRearButtons) frontRearButtons->ClickFront();
+  RefreshBottomRimsMenu();
+}
+
+void CustomizeController::ClickRearRims() {
+  activeFrontView = false;
+  if (frontRearButtons) frontRearButtons->ClickRear();
+  RefreshBottomRimsMenu();
+}
+
+void CustomizeController::ClickFrontTires() {
+  activeFrontView = true;
+  if (frontRearButtons) frontRearButtons->ClickFront();
+  RefreshBottomTiresMenu();
+}
+
+void CustomizeController::ClickRearTires() {
+  activeFrontView = false;
+  if (frontRearButtons) frontRearButtons->ClickRear();
+  RefreshBottomTiresMenu();
+}
+
+void CustomizeController::SetColorRims(const engine::Color& picked) {
+  TempCustomize* temp = TempCustomize::instance.get();
+  if (!temp) return;
+  const std::string color = Helper::ColorToString(picked);
+  if (activeFrontView) currentColorFront = color;
+  else currentColorRear = color;
+  RefreshColorRims();
+}
+
+void CustomizeController::RefreshColorRims() {
+  TempCustomize* temp = TempCustomize::instance.get();
+  const std::string& color = activeFrontView ? currentColorFront : currentColorRear;
+  if (!temp || color.empty()) return;
+  if (activeFrontView) {
+    temp->frontRimsColor = color;
+    if (Builder()) Builder()->SetFrontRimsColor(activeFrontRims, color);
+  } else {
+    temp->rearRimsColor = color;
+    if (Builder()) Builder()->SetRearRimsColor(activeRearRims, color);
+  }
+  temp->RefreshWorkingCopy();
+}
 
 }  // namespace game

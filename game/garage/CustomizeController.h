@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/ClassBuilder.h"
@@ -9,6 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
+#include "engine/content/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/packages/ColorPicker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -17,6 +22,7 @@
 
 namespace game {
 
+class FrontRearButtons;
 class PositionCamera;
 class SlideBox;
 class VehicleBuilder;
@@ -54,15 +60,30 @@ class CustomizeController : public engine::Component {
   engine::Ref<engine::ColorPicker> colorPickerRims;
   engine::Ref<engine::ColorPicker> colorPickerSmoke;
   engine::Ref<engine::ColorPicker> colorPickerWrap;
+  /// The part colour picker of side panel 0; its picks go to SetColor.
+  engine::Ref<engine::ColorPicker> colorPickerPart;
+  /// Front/rear selector of the rims and tyres menus.
+  engine::Ref<FrontRearButtons> frontRearButtons;
   /// Child i is the sidebar entry of menu i.
   engine::Ref<engine::SceneObject> sidebarParent;
   engine::Color activeSidebarMenuColor = engine::Color::white();
   engine::Ref<engine::SceneObject> bottomBar;
   /// The option strip (inside a horizontal scroll view two levels up).
   engine::Ref<engine::SceneObject> optionParent;
+  /// One option item: a button with a text child.
+  std::shared_ptr<engine::Template> optionPrefab;
+  engine::Color activeOptionColor = engine::Color::white();
   engine::Ref<engine::SceneObject> subBottomBar;
   /// The part strip.
   engine::Ref<engine::SceneObject> partParent;
+  /// One part item: a button whose first child holds the thumbnail and which has a text child.
+  std::shared_ptr<engine::Template> partPrefab;
+  engine::Color activePartColor = engine::Color::white();
+  engine::Color defaultPartColor = engine::Color::clear();
+  /// Label of the active body-part group, in the form of its option label ("FRONT BUMPERS").
+  engine::Ref<engine::Text> modText;
+  /// Body material shown while the interior menu is open.
+  std::shared_ptr<engine::Material> interiorActiveMaterial;
   engine::Ref<engine::SceneObject> paintBottomBar;
   engine::Ref<engine::SceneObject> WrapsSliderHolder;
   engine::Ref<engine::Slider> sliderWrap;
@@ -83,10 +104,34 @@ class CustomizeController : public engine::Component {
   bool isInteriorBodyMods = false;
   bool wasBodyModsClicked = false;
   int modCounter = 0;
+  /// Deferred strip builds, run once the old items have left their strip.
+  bool buildNewParts = false;
+  bool buildNewRims = false;
+  bool buildNewTires = false;
+  /// The variant shown last, and the light variant shown last.
+  engine::Ref<engine::SceneObject> currentPart;
+  engine::Ref<engine::SceneObject> frontLightsObject;
+  /// The rims and tyres menus work on the front wheels (else the rear).
+  bool activeFrontView = true;
+  int activeFrontRims = 0;
+  int activeRearRims = 0;
+  int activeFrontTires = 0;
+  int activeRearTires = 0;
+  /// Rim colours picked on this visit, empty when none.
+  std::string currentColorFront;
+  std::string currentColorRear;
+  /// The body's paint material and its slot, found when the screen is enabled.
+  std::shared_ptr<engine::Material> defaultMaterial;
+  int bodyMaterialIndex = -1;
 
+  static constexpr int kBodyMenu = 0;
   static constexpr int kPaintMenu = 1;
   static constexpr int kRimsMenu = 2;
   static constexpr int kTiresMenu = 3;
+  static constexpr int kInteriorMenu = 6;
+  /// Spacing of option items and of part, rim and tyre items along x.
+  static constexpr float pomakPos = 200.0f;
+  static constexpr float pomakPosPart = 100.0f;
   /// Dialog shown when rims or tyres are asked for while tracks are fitted.
   static constexpr int kTracksDialog = 3;
   /// Alpha of every wheel-smoke colour (0x33).
@@ -121,6 +166,47 @@ class CustomizeController : public engine::Component {
   void DestroyPartItems();
   void SetStartColor();
 
+  // Body-part and interior menus.
+  /// Makes an option item labelled `text` at order `orderIndex`; its click opens group `modId`
+  /// (or `orderIndex` when `modId` is negative).
+  void CreateOptionItem(const std::string& text, int orderIndex, int modId);
+  /// Opens body-part group `mod`: its variants are listed once the old part items are gone.
+  void ClickBodyMod(int mod);
+  /// Picks variant `p` of the active group.
+  void ClickPart(int p);
+  /// Colours the active group's variant.
+  void SetColor(const engine::Color& picked);
+  void ShowMod(bool reset);
+  void ShowPart();
+  void BuildMenuBodyMods();
+  void BuildMenuInteriorBodyMods();
+  void BuildSubMenuBodyParts();
+  void RefreshBottomOptionMenu(bool isInterior);
+  void RefreshBottomPartMenu();
+  /// Index of the first interior group, 0 when there is none.
+  int GetFirstInteriorBodyMod() const;
+  void CreatePartItem(int price, int orderIndex, const std::string& partName);
+  /// The thumbnail of a body-part variant ("Thumbs/" and its sprite name), null when missing.
+  std::shared_ptr<engine::Sprite> GetPartSprite(const std::string& name) const;
+
+  // Rims and tyres menus.
+  void ClickRim(int rim);
+  void ClickTire(int tire);
+  void ClickFrontRims();
+  void ClickRearRims();
+  void ClickFrontTires();
+  void ClickRearTires();
+  void SetColorRims(const engine::Color& picked);
+  void BuildSubMenuRims();
+  void BuildSubMenuTires();
+  void CreatePartItemRims(int price, int orderIndex, const std::string& partName);
+  void CreatePartItemTires(int price, int orderIndex, const std::string& partName);
+  void RefreshBottomRimsMenu();
+  void RefreshBottomTiresMenu();
+  void RefreshColorRims();
+  std::shared_ptr<engine::Sprite> GetRimsSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetTiresSprite(const std::string& name) const;
+
  private:
   VehicleBuilder* Builder() const;
   /// Number of wraps offered: the vehicle's limit when it has one, else the registry's count.
@@ -133,12 +219,31 @@ class CustomizeController : public engine::Component {
   void ShowMetallicCaption();
 
   engine::Routine ScrollToStartLater();
+  /// Number of body-part groups of the vehicle (0 without a builder).
+  int GroupCount() const;
+  engine::SceneObject* Group(int mod) const;
+  /// Instantiates `prefab` into `strip` at (`x`, 0), named `name`, its click calling `onClick`.
+  engine::SceneObject* CreateItem(const std::shared_ptr<engine::Template>& prefab, engine::SceneObject* strip,
+                                  float x, const std::string& name, const std::string& label,
+                                  std::function<void()> onClick);
+  /// Puts `material` into the body's paint slot.
+  void SetBodyMaterial(const std::shared_ptr<engine::Material>& material);
+  /// Finds the body's paint material and its slot.
+  void FindBodyMaterial();
+  /// Binds the front/rear holder's buttons to a menu's view switches (both null: unbinds).
+  void BindFrontRear(std::function<void()> front, std::function<void()> rear);
+  /// Writes the active group's option label into `modText`.
+  void ShowModLabel();
+  /// `modText`'s text ("" without a label).
+  std::string ModLabel() const;
 
   engine::Ref<VehicleBuilder> vehicleBuilder_;
   /// The scroll view of the last strip sized.
   engine::Ref<engine::ScrollRect> scroll_;
   engine::Ref<engine::Text> wrapLabel_;
-  engine::Signal<engine::Color>::Handle bodyListener_ = 0, smokeListener_ = 0, wrapListener_ = 0;
+  engine::Signal<engine::Color>::Handle bodyListener_ = 0, smokeListener_ = 0, wrapListener_ = 0, partListener_ = 0,
+                                        rimsListener_ = 0;
+  engine::Signal<>::Handle frontListener_ = 0, rearListener_ = 0;
 };
 
 }  // namespace game
