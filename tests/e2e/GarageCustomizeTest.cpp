@@ -79,6 +79,63 @@ TEST(GarageCustomizeE2E, APaidCustomisationIsWhatTheShowroomShowsAfterARestart) 
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_windowstint_0\tfloat\t0.25\n")) << stored.output;
 }
 
+// A rim from the rims strip and a fender from the body-part strips, read off the screen with
+// their prices, paid in money; the slot stores both and the next run's showroom wears them.
+TEST(GarageCustomizeE2E, ARimAndABodyPartPickedFromTheStripsArePaidAndStoredInTheSlot) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=20000"}).exitCode, 0);
+
+  const std::string strips = "Canvas/Panels/Customize/Screen/";
+  auto r = RunnerProcess::Run({"--save", save, "play"},
+                              std::string(kPastTheRateDialog) +
+                                  "tap CUSTOMIZE\n"
+                                  "wait 1.5\n"
+                                  "tap RIMS\n"
+                                  "frames 4\n"
+                                  "screen\n"
+                                  "tap " + strips + "OptionBar/View/Options/wheel_2\n"
+                                  "tap BODY\n"
+                                  "frames 4\n"
+                                  "tap \"" + strips + "OptionBar/View/Options/FENDERS\"\n"
+                                  "frames 2\n"
+                                  "tap " + strips + "PartBar/View/Parts/Flares\n"
+                                  "screen\n"
+                                  "tap " + strips + "PayMoney\n"
+                                  "wait 1.5\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
+  const auto rims = r.output.find("> screen\n");
+  const auto body = r.output.find("> screen\n", rims + 1);
+  ASSERT_TRUE(rims != std::string::npos && body != std::string::npos) << r.output;
+  const std::string before = r.output.substr(rims, body - rims);
+  // The rims carry the slot's step of 750; the stock rim came with the truck.
+  EXPECT_TRUE(Has(before, "strip " + strips + "OptionBar/View/Options: [wheel_0 OWNED] | wheel_1 $2250 | wheel_2 $3250\n"))
+      << before;
+  const std::string after = r.output.substr(body);
+  EXPECT_TRUE(Has(after, "strip " + strips +
+                             "OptionBar/View/Options: FRONT BUMPERS | REAR BUMPERS | [FENDERS] | RUNNING BOARDS | LIGHTS | "
+                             "WINCH | SPARE WHEEL | EXHAUSTS\n"))
+      << after;
+  EXPECT_TRUE(Has(after, "strip " + strips + "PartBar/View/Parts: Stock OWNED | [Flares $1600]\n")) << after;
+  EXPECT_TRUE(Has(after, "text \"FENDERS\" " + strips + "PartBar/ModName\n")) << after;
+  EXPECT_TRUE(Has(after, "bill $4,850 or 48 gold\n")) << after;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "owned_vehicle_FrontRims_0",
+                                    "owned_vehicle_RearRims_0", "owned_vehicle_Fenders_0"});
+  EXPECT_TRUE(Has(stored.output, "money\tint\t15150\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontRims_0\tint\t2\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "owned_vehicle_RearRims_0\tint\t2\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "owned_vehicle_Fenders_0\tint\t1\n")) << stored.output;
+
+  auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_TRUE(Has(again.output, "look rims 2/2 tyres 0/0, Front_Bumpers Stock, Rear_Bumpers Stock, Fenders Flares,"))
+      << again.output;
+}
+
 TEST(GarageCustomizeE2E, PrefsSetKeepsAStoredKeysTypeAndRefusesTextThatDoesNotFit) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
