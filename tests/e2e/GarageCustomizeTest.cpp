@@ -132,7 +132,7 @@ TEST(GarageCustomizeE2E, ARimAndABodyPartPickedFromTheStripsArePaidAndStoredInTh
 
   auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(Has(again.output, "look rims 2/2 tyres 0/0, Front_Bumpers Stock, Rear_Bumpers Stock, Fenders Flares,"))
+  EXPECT_TRUE(Has(again.output, "wears rims 2/2 tyres 0/0, Front_Bumpers Stock, Rear_Bumpers Stock, Fenders Flares,"))
       << again.output;
 }
 
