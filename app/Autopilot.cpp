@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/driving/BlinkerArea.h"
@@ -22,6 +24,7 @@
 #include "game/driving/SpeedLimit.h"
 #include "game/driving/StaticHelper.h"
 #include "game/driving/StopSignArea.h"
+#include "game/driving/TPC_Bridge.h"
 #include "game/driving/VehicleSpawner.h"
 #include "game/driving/WaitPoint.h"
 
@@ -155,6 +158,22 @@ bool Autopilot::Prepare(std::string& why) {
   shownMistakes_ = game::GamePlayData::infractions;
   News(std::string(reckless_ ? "reckless autopilot" : "autopilot") + " drives \"" + layout->name() + "\": " +
        std::to_string(route_.size() - 2) + " checkpoints, " + std::to_string(marks_.size() - 1) + " rule zones");
+  return GetIn(why);
+}
+
+bool Autopilot::GetIn(std::string& why) {
+  game::TPC_Bridge* bridge = game::TPC_Bridge::instance.get();
+  if (!bridge || !bridge->TPCObject || !bridge->TPCObject->activeInHierarchy()) return true;
+  // On foot beside the car, as the lesson starts: the character's controls have the way in.
+  engine::SceneObject* button = nullptr;
+  for (auto* candidate : bridge->TPCObject->GetComponentsInChildren<engine::Button>())
+    for (const auto& binding : candidate->onClick.bindings)
+      if (binding.method == "GetInCar") button = &candidate->gameObject();
+  if (!button || !engine::UiDriver().Click(*button)) {
+    why = "the driver is on foot and no button gets into the car";
+    return false;
+  }
+  News("got into the car");
   return true;
 }
 

@@ -77,6 +77,9 @@ class Autopilot {
   engine::Vector3 PointAt(float s) const;
   /// Direction of the route at distance `s`.
   engine::Vector3 DirectionAt(float s) const;
+  /// Taps the bridge's button into the car when the lesson starts on foot; false with `why`
+  /// when there is none.
+  bool GetIn(std::string& why);
   /// Adds a mark for a piece whose volume is `object`'s collider (its position when it has none).
   Mark& AddMark(Mark::Kind kind, engine::SceneObject& object);
   /// The highest speed (m/s) from which the car can still stop `distance` metres ahead.

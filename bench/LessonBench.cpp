@@ -1,8 +1,9 @@
 // A career lesson on the real content: the autopilot driving the last lesson of Terrain1 to the
 // parking box, in simulated seconds per wall second on one core (target: at least 2,000 times
-// real time), and the cost of one frame of the terrain scene with the lesson running. The peak
-// resident memory of the whole process after the lessons is reported too (target for
-// `tarmac autoplay --lesson Terrain1:19`: under 64 MiB). Results are compared as ratios.
+// real time), and the cost of one frame of the terrain scene with the lesson running, with and
+// without the city's traffic. The peak resident memory of the whole process after the lessons
+// is reported too (target for `tarmac autoplay --lesson Terrain1:19`: under 64 MiB). Results
+// are compared as ratios.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,7 +14,10 @@
 #include "app/Autopilot.h"
 #include "engine/content/Project.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/packages/WaypointMover.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/GamePlayData.h"
@@ -93,12 +97,22 @@ void BM_CareerLessonByAutopilot(benchmark::State& state) {
 }
 BENCHMARK(BM_CareerLessonByAutopilot)->Arg(0)->Arg(19)->Unit(benchmark::kMillisecond);
 
+/// One frame of the last lesson with the city's traffic running (argument 1) and with it
+/// switched off (argument 0): the ratio of the two is what the traffic costs a frame.
 void BM_TerrainFrame(benchmark::State& state) {
   Lesson lesson(19);
   if (!lesson.Start()) {
     state.SkipWithError("the lesson did not start");
     return;
   }
+  engine::SceneObject* traffic = engine::SceneManager::activeScene()->Find("Traffic");
+  if (!traffic) {
+    state.SkipWithError("the terrain has no traffic");
+    return;
+  }
+  traffic->SetActive(state.range(0) != 0);
+  state.counters["traffic_movers"] = static_cast<double>(
+      state.range(0) ? traffic->GetComponentsInChildren<engine::WaypointMover>().size() : 0);
   app::Autopilot pilot(false);
   std::string why;
   if (!pilot.Prepare(why)) {
@@ -111,7 +125,7 @@ void BM_TerrainFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TerrainFrame);
+BENCHMARK(BM_TerrainFrame)->Arg(1)->Arg(0);
 
 }  // namespace
 

@@ -156,7 +156,7 @@ def hud():
                 rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[x, 140], sizeDelta=[180, 120]),
                 {"type": "BlinkerButton", "side": side},
                 {"type": "Button", "onClick": [
-                    {"target": f"@Canvas/{name}#BlinkerButton", "method": "Press"},
+                    {"target": f"@Canvas/DrivingControls/{name}#BlinkerButton", "method": "Press"},
                     {"target": "@Spawner#VehicleSpawner", "method": handler}]},
             ],
             "overrides": {"Label": {"components": [{"type": "Text", "text": label}]}},
@@ -187,10 +187,138 @@ def hud():
                 rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -150], sizeDelta=[140, 140]),
                 {"type": "Text", "text": "30", "fontSize": 64, "raycastTarget": False},
                 {"type": "SpeedLimitSet", "speedText": "@Canvas/SpeedLimit#Text"}]},
-            blinker("LeftBlinker", 2, "LEFT", -300, "ClickLeftBlinker"),
-            blinker("RightBlinker", 1, "RIGHT", 300, "ClickRightBlinker"),
+            driving_controls(blinker),
             button("PauseButton", "II", "@Career#Pause", "ClickPause",
                    rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -20], sizeDelta=[110, 110])),
+        ],
+    }
+
+
+def driving_controls(blinker):
+    """The controls shown while driving: the blinkers and the button that gets out of the car.
+    The third-person bridge hides them while the player is on foot."""
+    return {
+        "name": "DrivingControls",
+        "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+        "children": [
+            blinker("LeftBlinker", 2, "LEFT", -300, "ClickLeftBlinker"),
+            blinker("RightBlinker", 1, "RIGHT", 300, "ClickRightBlinker"),
+            button("GetOut", "GET OUT", "@ThirdPerson#TPC_Bridge", "GetOutOfCar",
+                   {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                    "anchoredPosition": [30, 30], "sizeDelta": [220, 100]}),
+        ],
+    }
+
+
+def third_person():
+    """The walking character with its camera and controls, and the bridge that switches between
+    walking and driving. A lesson starts on foot beside the car; "GET IN" drives."""
+    base = "@ThirdPerson/TPCObject"
+    return {
+        "name": "ThirdPerson",
+        "components": [{"type": "TPC_Bridge", "TPCObject": base, "drivingCanvas": "@Canvas/DrivingControls",
+                        "character": base + "/Character", "exitCarButton": "@Canvas/DrivingControls/GetOut"}],
+        "children": [{
+            "name": "TPCObject",
+            "children": [
+                {"name": "Character", "tag": "Player",
+                 "components": [{"type": "MeshRenderer"},
+                                {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
+                                {"type": "Animator", "defaultState": "Idle", "states": [
+                                    {"name": "Idle", "length": 2, "loop": True},
+                                    {"name": "Walk", "length": 1, "loop": True}]}]},
+                {"name": "Camera", "position": [0, 2.5, -4], "components": [{"type": "Camera"}]},
+                {"name": "Controls",
+                 "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}],
+                 "children": [button("GetIn", "GET IN", "@ThirdPerson#TPC_Bridge", "GetInCar",
+                                     {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                                      "anchoredPosition": [-30, 30], "sizeDelta": [220, 100]})]},
+            ],
+        }],
+    }
+
+
+def world(level_object):
+    """World (x, z) of every placed piece of a lesson layout, its start included."""
+    px, _, pz = level_object["position"]
+    a = math.radians(level_object["rotation"][1])
+    points = [(px, pz)]
+
+    def visit(entry):
+        if "position" in entry:
+            x, _, z = entry["position"]
+            points.append((px + x * math.cos(a) + z * math.sin(a), pz - x * math.sin(a) + z * math.cos(a)))
+        for child in entry.get("children", []):
+            visit(child)
+
+    for child in level_object["children"]:
+        visit(child)
+    return points
+
+
+# The ring road round the lessons: how far outside the furthest piece its outer lane runs, the
+# lane spacing, how much each corner is cut, and the cars per lane.
+RING_MARGIN = 30.0
+RING_LANE_GAP = 6.0
+RING_CORNER_CUT = 8.0
+RING_TRAFFIC = 12
+TRAFFIC_CARS = ["Traffic/TrafficCar1", "Traffic/TrafficCar2", "Traffic/TrafficCar3"]
+# Sidewalk stretches beside the outer lane (fraction along the south and north sides), their
+# length, how far outside the lane they run, and the walkers on each.
+SIDEWALKS = [("south", 0.2), ("south", 0.6), ("north", 0.35), ("north", 0.8)]
+SIDEWALK_LENGTH = 50.0
+SIDEWALK_OFFSET = 5.0
+WALKERS_PER_SIDEWALK = 2
+
+
+def ring(min_x, min_z, max_x, max_z, inset, clockwise):
+    """A looped lane round the box, `inset` metres inside it, corners cut."""
+    x0, z0, x1, z1 = min_x + inset, min_z + inset, max_x - inset, max_z - inset
+    c = RING_CORNER_CUT
+    points = [(x0 + c, z0), (x1 - c, z0), (x1, z0 + c), (x1, z1 - c), (x1 - c, z1), (x0 + c, z1), (x0, z1 - c),
+              (x0, z0 + c)]
+    if clockwise:
+        points.reverse()
+    return [v3(x, 0, z) for x, z in points]
+
+
+def traffic(levels):
+    """Cars on the two lanes of a ring road round every lesson, so they never meet a lesson's
+    route, and pedestrians on the sidewalks beside it."""
+    points = [p for level_object in levels for p in world(level_object)]
+    min_x = min(x for x, _ in points) - RING_MARGIN
+    max_x = max(x for x, _ in points) + RING_MARGIN
+    min_z = min(z for _, z in points) - RING_MARGIN
+    max_z = max(z for _, z in points) + RING_MARGIN
+    lanes = [
+        {"name": "OuterLane", "components": [{"type": "WaypointPath", "loop": True,
+                                              "points": ring(min_x, min_z, max_x, max_z, 0.0, False)}]},
+        {"name": "InnerLane", "components": [{"type": "WaypointPath", "loop": True,
+                                              "points": ring(min_x, min_z, max_x, max_z, RING_LANE_GAP, True)}]},
+    ]
+    sidewalks, walkers = [], []
+    for k, (side, along) in enumerate(SIDEWALKS):
+        x = min_x + (max_x - min_x) * along
+        z = min_z - SIDEWALK_OFFSET if side == "south" else max_z + SIDEWALK_OFFSET
+        out = 1.0 if side == "north" else -1.0
+        # Along the kerb and back a metre further out: a walk up and down the block.
+        walk = [v3(x, 0, z), v3(x + SIDEWALK_LENGTH, 0, z), v3(x + SIDEWALK_LENGTH, 0, z + out),
+                v3(x, 0, z + out)]
+        name = f"Sidewalk{k}"
+        sidewalks.append({"name": name, "components": [{"type": "WaypointPath", "loop": True, "points": walk}]})
+        for w in range(WALKERS_PER_SIDEWALK):
+            walkers.append({"template": "Traffic/Pedestrian", "name": f"Pedestrian{k * WALKERS_PER_SIDEWALK + w}",
+                            "components": [{"type": "WaypointMover", "pathContainer": f"@Traffic/Sidewalks/{name}#WaypointPath",
+                                            "startPoint": 2 * w}]})
+    return {
+        "name": "Traffic",
+        "children": [
+            {"name": "Lanes", "children": lanes},
+            {"name": "Cars", "components": [{"type": "TrafficSpawnner", "_traffic": RING_TRAFFIC,
+                                             "_pathList": [f"@Traffic/Lanes/{lane['name']}#WaypointPath" for lane in lanes],
+                                             "_preafabList": ["res:" + car for car in TRAFFIC_CARS]}]},
+            {"name": "Sidewalks", "children": sidewalks},
+            {"name": "Pedestrians", "children": walkers},
         ],
     }
 
@@ -334,8 +462,10 @@ def message_canvas():
 
 
 def terrain(name, yaw, spacing, mirror):
+    levels = [layout(k, pieces, yaw, spacing, mirror) for k, pieces in enumerate(LESSONS)]
     return {"objects": [
-        {"name": "Lesson", "components": [{"type": "StaticHelper"}, {"type": "Infractions"}]},
+        {"name": "Lesson", "components": [{"type": "StaticHelper"}, {"type": "Infractions"},
+                                          {"type": "SlowMotionController"}]},
         {"name": "SceneStart"},
         {"name": "SceneInterface", "components": [{"type": "SceneInterface", "startPosition": "@SceneStart"}]},
         free_drive_challenges(name, yaw, spacing, mirror),
@@ -343,8 +473,10 @@ def terrain(name, yaw, spacing, mirror):
         {"name": "Levels",
          "components": [{"type": "LevelsManager", "SceneInterface": "@SceneInterface#SceneInterface",
                          "challenges": "@Challenges", "crates": "@Crates"}],
-         "children": [layout(k, pieces, yaw, spacing, mirror) for k, pieces in enumerate(LESSONS)]},
+         "children": levels},
         {"name": "Spawner", "components": [{"type": "VehicleSpawner"}]},
+        third_person(),
+        traffic(levels),
         {"template": "Catalogue/WrapRegistry"},
         career(),
         hud(),

@@ -1,6 +1,9 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
@@ -38,6 +41,16 @@ TestEngine::~TestEngine() {
   engine::Http::SetTransport(nullptr);
   engine::Preferences::SetCurrent(nullptr);
   ResetPlatformState();
+}
+
+bool TestEngine::LoadSceneText(const std::string& json, const std::string& name) {
+  auto previous = engine::SceneManager::loader();
+  engine::SceneManager::SetLoader([json](const std::string& scene, int index) {
+    return engine::SceneLoader::LoadText(json, scene, index, scene + ".json");
+  });
+  const bool loaded = engine_->LoadSceneNow(name);
+  engine::SceneManager::SetLoader(previous);
+  return loaded;
 }
 
 }  // namespace tarmac::test

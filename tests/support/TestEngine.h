@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,9 @@ class TestEngine {
   /// The scripted transport every request goes to.
   engine::FakeHttpTransport& http() { return *http_; }
   void Frames(int n) { engine_->RunFrames(n); }
+  /// Loads a scene named `name` from the content text `json` (a scene file's whole text) now;
+  /// whether it loaded. Later loads by name go to the content again.
+  bool LoadSceneText(const std::string& json, const std::string& name);
   void Seconds(double s) { engine_->RunSeconds(s); }
 
  private:

@@ -324,12 +324,14 @@ TEST_F(SceneSetupTest, RealTerrainsStartCareerLevelSevenAndFreeDrive) {
   EXPECT_NEAR(engine::Vector3::Distance(at, marker), 0.0f, 1e-3f);
   t_.Frames(1);
   EXPECT_EQ(Find("Canvas/Mistakes")->GetComponent<engine::Text>()->text, "MISTAKES: 0/4");
-  // The HUD's blinker buttons switch the indicator before the spawner reads it.
+  // The lesson starts on foot; in the car, the HUD's blinker buttons switch the indicator
+  // before the spawner reads it.
   engine::UiDriver ui;
-  ASSERT_TRUE(ui.Click(*Find("Canvas/RightBlinker")));
+  ASSERT_TRUE(ui.Click(*Find("ThirdPerson/TPCObject/Controls/GetIn")));
+  ASSERT_TRUE(ui.Click(*Find("Canvas/DrivingControls/RightBlinker")));
   EXPECT_EQ(Car().indicatorsOn, engine::IndicatorState::Right);
   EXPECT_TRUE(game::StaticHelper::instance->rightBlinkerOn);
-  ASSERT_TRUE(ui.Click(*Find("Canvas/RightBlinker")));
+  ASSERT_TRUE(ui.Click(*Find("Canvas/DrivingControls/RightBlinker")));
   EXPECT_FALSE(game::StaticHelper::instance->rightBlinkerOn);
   t_.Seconds(0.8);
   EXPECT_FALSE(log.Contains("Current speed: "));

@@ -1,0 +1,75 @@
+#include "game/driving/Radar.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/core/EventManager.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(Radar, engine::Component)
+
+void Radar::Describe(engine::ClassBuilder<Radar>& c) {
+  c.Field("isCharacter", &Radar::isCharacter)
+      .Field("_splineMove", &Radar::_splineMove)
+      .Field("_acceleration", &Radar::_acceleration)
+      .Field("_brakingSpeed", &Radar::_brakingSpeed);
+}
+
+void Radar::OnEnable() {
+  EventManager::StartListening("StartRewind", {this, &Radar::OnStartRewind});
+  EventManager::StartListening("StopRewind", {this, &Radar::OnStopRewind});
+}
+
+void Radar::OnDisable() {
+  EventManager::StopListening("StartRewind", {this, &Radar::OnStartRewind});
+  EventManager::StopListening("StopRewind", {this, &Radar::OnStopRewind});
+}
+
+void Radar::OnStart() { baseSpeed = _splineMove ? _splineMove->speed : 0.0f; }
+
+bool Radar::IsObstacle(const engine::Collider& other) {
+  for (const char* tag : {"FrontCarZone", "RearCarZone", "Vehicle", "Player", "Traffic", "People"})
+    if (other.CompareTag(tag)) return true;
+  return false;
+}
+
+void Radar::OnTriggerEnter(engine::Collider& other) {
+  if (IsObstacle(other)) {
+    _somethingDetected = true;
+    return;
+  }
+  if (other.CompareTag(isCharacter ? "StopAreaCharacter" : "StopArea")) _stopArea = &other.gameObject();
+}
+
+void Radar::OnTriggerExit(engine::Collider& other) {
+  // Leaving a stop area clears the flag too, but the area stays remembered until it goes off.
+  if (IsObstacle(other) || other.CompareTag("StopArea")) _somethingDetected = false;
+}
+
+void Radar::OnFrame() {
+  if (_stopArea && !_stopArea->activeInHierarchy()) _stopArea = nullptr;
+  if (_isRewind || !_splineMove) return;
+  const float dt = engine::Time::deltaTime();
+  if (_somethingDetected || _stopArea) {
+    _splineMove->ChangeSpeed(engine::Mathf::Lerp(_splineMove->speed, 0.0f, dt * _brakingSpeed));
+    if (isCharacter) SetAnimatorEnabled(false);
+  } else {
+    _splineMove->ChangeSpeed(engine::Mathf::Lerp(_splineMove->speed, baseSpeed, dt * _acceleration));
+    if (isCharacter) SetAnimatorEnabled(true);
+  }
+}
+
+void Radar::SetAnimatorEnabled(bool on) {
+  engine::SceneObject* parent = gameObject().parent();
+  engine::Animator* animator = parent ? parent->GetComponent<engine::Animator>() : nullptr;
+  if (animator && animator->enabled() != on) animator->SetEnabled(on);
+}
+
+void Radar::OnStopRewind() { _isRewind = false; }
+
+void Radar::OnStartRewind() { _isRewind = true; }
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/driving/WheelManager.h"
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
+#include "game/core/EventManager.h"
+
+namespace game {
+
+TARMAC_REGISTER_COMPONENT(WheelManager, engine::Component)
+
+void WheelManager::Describe(engine::ClassBuilder<WheelManager>& c) {
+  c.Field("_wheels", &WheelManager::_wheels)
+      .Field("_frontWheels", &WheelManager::_frontWheels)
+      .Field("_splineMove", &WheelManager::_splineMove)
+      .Method("StopWheels", &WheelManager::StopWheels)
+      .Method("StartWheels", &WheelManager::StartWheels);
+}
+
+void WheelManager::OnEnable() {
+  EventManager::StartListening("RestartByCollision", {this, &WheelManager::StopWheels});
+  EventManager::StartListening("StartRewind", {this, &WheelManager::StartWheels});
+}
+
+void WheelManager::OnDisable() {
+  EventManager::StopListening("RestartByCollision", {this, &WheelManager::StopWheels});
+  EventManager::StopListening("StartRewind", {this, &WheelManager::StartWheels});
+}
+
+void WheelManager::OnFrame() {
+  if (!_canRotate) return;
+  _wheelSpeed = (_splineMove ? _splineMove->speed : 0.0f) * SpeedCoeff;
+  // Kept within one turn so a long drive keeps its precision; the rotation is the same.
+  _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
+  const engine::Quaternion roll = engine::Quaternion::Euler(_wheelAngle, 0.0f, 0.0f);
+  for (const auto& wheel : _wheels)
+    if (wheel) wheel->SetLocalRotation(roll);
+  // The yaw is read as 0..360, so crossing north gives a jump that the clamp keeps in bounds.
+  const float yaw = transform().localEulerAngles().y;
+  const float steer = engine::Mathf::Clamp((yaw - _lastAngle) * 10.0f, -_maxWheelsDeltaY, _maxWheelsDeltaY);
+  _lastAngle = yaw;
+  const engine::Quaternion rollAndSteer = engine::Quaternion::Euler(_wheelAngle, steer, 0.0f);
+  for (const auto& wheel : _frontWheels)
+    if (wheel) wheel->SetLocalRotation(rollAndSteer);
+}
+
+void WheelManager::StopWheels() { _canRotate = false; }
+
+void WheelManager::StartWheels() { _canRotate = true; }
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/packages/WaypointMover.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}  // namespace engine
+
+namespace game {
+
+/// Turns a traffic car's visual wheels with its mover's speed and steers the front ones with
+/// the car's turning (its change of yaw since the previous frame).
+class WheelManager : public engine::Component {
+  TARMAC_COMPONENT(WheelManager)
+ public:
+  /// Mover speed to wheel speed.
+  static constexpr float SpeedCoeff = 300.0f;
+  /// Steering limit in degrees.
+  static constexpr float _maxWheelsDeltaY = 60.0f;
+
+  /// Wheels that only roll.
+  std::vector<engine::Ref<engine::Transform>> _wheels;
+  /// Wheels that roll and steer.
+  std::vector<engine::Ref<engine::Transform>> _frontWheels;
+  /// The mover whose speed drives the wheels.
+  engine::Ref<engine::WaypointMover> _splineMove;
+  /// Rolling angle in degrees.
+  float _wheelAngle = 0.0f;
+  float _wheelSpeed = 0.0f;
+  /// The object's local yaw in the previous frame.
+  float _lastAngle = 0.0f;
+  bool _canRotate = true;
+
+  static void Describe(engine::ClassBuilder<WheelManager>& c);
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+  void StopWheels();
+  void StartWheels();
+};
+
+}  // namespace game
