@@ -71,9 +71,14 @@ void SlowMotionController::OnDestroy() {
 }
 
 void SlowMotionController::Add(SlowMotionClass request) {
-  if (!that && !Instance()) {
-    engine::Log::Warning("SlowMotionController: no scene to run a slow motion in; request dropped");
-    return;
+  if (!that) {
+    // The scene's controller (made when it has none) runs the queue from now on.
+    SlowMotionController* runner = Instance();
+    if (!runner) {
+      engine::Log::Warning("SlowMotionController: no scene to run a slow motion in; request dropped");
+      return;
+    }
+    that = runner;
   }
   slowMotionList.push_back(std::move(request));
   TryStart();

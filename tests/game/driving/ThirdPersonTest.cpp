@@ -220,6 +220,10 @@ TEST_F(SlowMotionAndDrift, WithoutAControllerTheFirstRequestMakesOneAndASecondCo
   t.Frames(1);
   EXPECT_EQ(other.GetComponent<SlowMotionController>(), nullptr);
   EXPECT_NE(Find("Other"), nullptr);
+  // With the runner gone the scene's remaining controller takes the queue over.
+  SlowMotionController::AddSlowMotion(0.5f, 0.25f);
+  EXPECT_EQ(SlowMotionController::that.get(), first);
+  EXPECT_EQ(Time::timeScale(), 0.25f);
 }
 
 TEST_F(SlowMotionAndDrift, ASecondBridgeStepsAsideAndMovementDriftsAlongTheObjectsOwnAxes) {
