@@ -441,9 +441,7 @@ int CustomizeController::WrapCount() const {
 void CustomizeController::ShowWrapLabel(float value) {
   if (!wrapLabel_ && sliderWrap) wrapLabel_ = sliderWrap->gameObject().GetComponentInChildren<engine::Text>(true);
   if (!wrapLabel_) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", std::round(value * 100.0f) / 100.0f);
-  wrapLabel_->text = text;
+  wrapLabel_->text = Helper::FormatDecimals2(value);
 }
 
 void CustomizeController::RefreshWrapSlider() {

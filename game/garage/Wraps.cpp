@@ -1,8 +1,6 @@
 #include "game/garage/Wraps.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -71,9 +69,7 @@ void Wraps::SetActive() {
 
 void Wraps::ShowLabel(float value) {
   if (!sliderValue) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", std::round(value * 100.0f) / 100.0f);
-  sliderValue->text = text;
+  sliderValue->text = Helper::FormatDecimals2(value);
 }
 
 void Wraps::RefreshSlider() {

@@ -24,7 +24,7 @@
 #include "game/garage/PositionCamera.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
-#include "tests/support/TestEngine.h"
+#include "tests/game/garage/ShippedGarage.h"
 
 namespace {
 
@@ -35,18 +35,13 @@ using game::TempCustomize;
 
 constexpr const char* kScreen = "Canvas/Panels/Customize/Screen";
 
-/// The shipped garage from a fresh store, on the customise panel of owned slot 0 (a truck with
-/// eight body-part groups, two cabin groups, three rims and two tyres), played with the UI driver.
-class CustomizeMenusTest : public ::testing::Test {
+/// The shipped garage on the customise panel of owned slot 0 (a truck with eight body-part
+/// groups, two cabin groups, three rims and two tyres).
+class CustomizeMenusTest : public tarmac::test::ShippedGarage {
  protected:
   void SetUp() override {
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
-    ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
-    t.Frames(2);
-    Tap("Canvas/Panels/MainMenu/Customize");
-    t.Seconds(1.5);
+    ShippedGarage::SetUp();
+    Open("Customize");
     screen = CustomizeController::instance.get();
     temp = TempCustomize::instance.get();
     ASSERT_NE(screen, nullptr);
@@ -55,27 +50,10 @@ class CustomizeMenusTest : public ::testing::Test {
     car = Must("GarageSet/CustomizeVehicles").GetChild(0)->GetComponent<game::VehicleBuilder>();
     ASSERT_NE(car, nullptr);
   }
-  void TearDown() override {
-    engine::Project::Reset();
-    engine::Settings::Reset();
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    game::Data::selectedVehicle = -1;
-  }
-  static SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
-  SceneObject& Must(const std::string& path) {
-    SceneObject* o = Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  void Tap(const std::string& path) {
-    ASSERT_NE(Find(path), nullptr) << path;
-    ASSERT_TRUE(ui.Click(*Find(path))) << path;
-  }
   /// Opens sidebar entry `entry` and lets the deferred builds run.
   void Menu(const std::string& entry) {
     Tap(std::string(kScreen) + "/Sidebar/" + entry);
-    t.Frames(4);
+    t().Frames(4);
   }
   static std::vector<std::string> Labels(const SceneObject& strip) {
     std::vector<std::string> labels;
@@ -91,8 +69,6 @@ class CustomizeMenusTest : public ::testing::Test {
   SceneObject& Parts() { return *screen->partParent; }
   SceneObject& Group(int i) { return *car->bodyMods[static_cast<std::size_t>(i)]; }
 
-  tarmac::test::TestEngine t;
-  engine::UiDriver ui;
   CustomizeController* screen = nullptr;
   TempCustomize* temp = nullptr;
   game::VehicleBuilder* car = nullptr;
@@ -129,7 +105,7 @@ TEST_F(CustomizeMenusTest, ThePriceMultiplierScalesTheLabelsButAFreeVariantStays
     SCOPED_TRACE(c.multiplier);
     screen->priceMultiplier = c.multiplier;
     Tap(std::string(kScreen) + "/OptionBar/View/Options/LIGHTS");
-    t.Frames(2);
+    t().Frames(2);
     EXPECT_EQ(Labels(Parts()), c.labels);
   }
 }
@@ -137,7 +113,7 @@ TEST_F(CustomizeMenusTest, ThePriceMultiplierScalesTheLabelsButAFreeVariantStays
 TEST_F(CustomizeMenusTest, APickShowsTheVariantWritesTheWorkingCopyAndBillsIt) {
   Menu("BodyParts");
   Tap(std::string(kScreen) + "/OptionBar/View/Options/FENDERS");
-  t.Frames(2);
+  t().Frames(2);
   EXPECT_EQ(screen->activeMod, 2);
   EXPECT_TRUE(Lit(*Options().GetChild(2), screen->activeOptionColor));
   EXPECT_FALSE(Lit(*Options().GetChild(0), screen->activeOptionColor));
@@ -149,7 +125,7 @@ TEST_F(CustomizeMenusTest, APickShowsTheVariantWritesTheWorkingCopyAndBillsIt) {
   EXPECT_TRUE(Lit(*Parts().GetChild(1), screen->activePartColor));
   EXPECT_EQ(temp->totalPrice, 1600);
   // The third frame after the switch opens the group again: the pick stays.
-  t.Frames(5);
+  t().Frames(5);
   EXPECT_EQ(temp->bodyMods[2], 1);
   EXPECT_TRUE(Group(2).GetChild(1)->activeSelf());
 }
@@ -168,7 +144,7 @@ TEST_F(CustomizeMenusTest, TheColourRulesPickTheMaterialThatTakesTheColour) {
                         Case{"FENDERS", "Flares", 2, 1}, Case{"FENDERS", "Stock", 2, 0}}) {
     SCOPED_TRACE(c.group + " " + c.variant);
     Tap(std::string(kScreen) + "/OptionBar/View/Options/" + c.group);
-    t.Frames(2);
+    t().Frames(2);
     Tap(std::string(kScreen) + "/PartBar/View/Parts/" + c.variant);
     Must(std::string(kScreen) + "/SidePanels/PartColor/PartPicker").GetComponent<engine::ColorPicker>()->Pick(red);
     EXPECT_EQ(temp->bodyModColors[static_cast<std::size_t>(c.group_index)], "#FF0000");
@@ -185,7 +161,7 @@ TEST_F(CustomizeMenusTest, LightsSpareWheelAndWinchFollowTheirOwnRules) {
   Menu("BodyParts");
   // The light bar: its lamps take the colour, and it shows only while its group is open.
   Tap(std::string(kScreen) + "/OptionBar/View/Options/LIGHTS");
-  t.Frames(2);
+  t().Frames(2);
   EXPECT_FALSE(Must(std::string(kScreen) + "/SidePanels/PartColor").activeSelf());
   Tap(std::string(kScreen) + "/PartBar/View/Parts/LightBar");
   SceneObject* bar = Group(4).FindChild("LightBar");
@@ -195,14 +171,14 @@ TEST_F(CustomizeMenusTest, LightsSpareWheelAndWinchFollowTheirOwnRules) {
   EXPECT_EQ(temp->lightsColor, "#FF7F00");
   for (int c = 0; c < bar->childCount(); ++c) EXPECT_EQ(bar->GetChild(c)->GetComponent<engine::LensFlare>()->color, amber);
   Tap(std::string(kScreen) + "/OptionBar/View/Options/WINCH");
-  t.Frames(2);
+  t().Frames(2);
   EXPECT_FALSE(bar->activeSelf());
   EXPECT_EQ(temp->bodyMods[4], 1);
 
   // The spare wheel: a pick dresses it with the working copy's rear rim; a colour is only stored.
   temp->rearRims = 2;
   Tap(std::string(kScreen) + "/OptionBar/View/Options/SPARE WHEEL");
-  t.Frames(2);
+  t().Frames(2);
   Tap(std::string(kScreen) + "/PartBar/View/Parts/Spare");
   EXPECT_EQ(car->spareWheel.get(), Group(6).FindChild("Spare"));
   ASSERT_EQ(car->spareRims.size(), 3u);
@@ -228,7 +204,7 @@ TEST_F(CustomizeMenusTest, TheInteriorMenuListsTheCabinGroupsZoomsInAndShowsTheI
 
   // The second item opens group 9 by its index.
   Tap(std::string(kScreen) + "/OptionBar/View/Options/STEERING WHEEL");
-  t.Frames(2);
+  t().Frames(2);
   EXPECT_EQ(screen->activeMod, 9);
   EXPECT_TRUE(Lit(*Options().GetChild(1), screen->activeOptionColor));
   Tap(std::string(kScreen) + "/PartBar/View/Parts/Racing");

@@ -20,7 +20,7 @@
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/WrapHolder.h"
-#include "tests/support/TestEngine.h"
+#include "tests/game/garage/ShippedGarage.h"
 
 namespace {
 
@@ -28,42 +28,20 @@ using engine::SceneObject;
 using game::SaveSystem;
 using game::TempCustomize;
 
-/// The shipped garage from a fresh store: a customisation of owned slot 0 started from the main
-/// menu, then one of the older single-purpose panels opened with its button on the customise screen.
-class OlderCustomizePanelsTest : public ::testing::Test {
+/// The shipped garage: a customisation of owned slot 0 started from the main menu, then one of
+/// the older single-purpose panels opened with its button on the customise screen.
+class OlderCustomizePanelsTest : public tarmac::test::ShippedGarage {
  protected:
   void SetUp() override {
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
-    ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
-    t.Frames(2);
-    Tap("Canvas/Panels/MainMenu/Customize");
-    t.Seconds(1.5);
+    ShippedGarage::SetUp();
+    ShippedGarage::Open("Customize");
     temp = TempCustomize::instance.get();
     ASSERT_NE(temp, nullptr);
-  }
-  void TearDown() override {
-    engine::Project::Reset();
-    engine::Settings::Reset();
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    game::Data::selectedVehicle = -1;
-  }
-  static SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
-  SceneObject& Must(const std::string& path) {
-    SceneObject* o = Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  void Tap(const std::string& path) {
-    ASSERT_NE(Find(path), nullptr) << path;
-    ASSERT_TRUE(ui.Click(*Find(path))) << path;
   }
   /// Opens an older panel from the customise screen; `panel` is its name under Canvas/Panels.
   void Open(const std::string& button, const std::string& panel) {
     Tap("Canvas/Panels/Customize/" + button);
-    t.Seconds(1.5);
+    t().Seconds(1.5);
     root = "Canvas/Panels/" + panel + "/Screen";
     ASSERT_TRUE(Must(root).activeInHierarchy());
     car = Must("GarageSet/CustomizeVehicles").GetChild(0)->GetComponent<game::VehicleBuilder>();
@@ -72,8 +50,6 @@ class OlderCustomizePanelsTest : public ::testing::Test {
   std::string Text(const std::string& path) { return Must(root + "/" + path).GetComponent<engine::Text>()->text; }
   void Press(const std::string& path) { Tap(root + "/" + path); }
 
-  tarmac::test::TestEngine t;
-  engine::UiDriver ui;
   TempCustomize* temp = nullptr;
   game::VehicleBuilder* car = nullptr;
   std::string root;
