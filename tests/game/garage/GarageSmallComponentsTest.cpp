@@ -3,15 +3,16 @@
 #include "engine/core/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/InfoMessage.h"
 #include "tests/game/garage/ShippedGarage.h"
 
 namespace {
 
-using GarageDecorTest = tarmac::test::ShippedGarage;
+using GarageSmallComponentsTest = tarmac::test::ShippedGarage;
 
 // The shipped build's version text "1.0" reads as version 0, which the main menu's marker lists.
-TEST_F(GarageDecorTest, TheUpgradesMarkerShowsOnTheFirstTwoGarageEntriesOnly) {
+TEST_F(GarageSmallComponentsTest, TheUpgradesMarkerShowsOnTheFirstTwoGarageEntriesOnly) {
   EXPECT_TRUE(Must("Canvas/Panels/MainMenu/Upgrades/New").activeSelf());
   ASSERT_TRUE(t().engine().LoadSceneNow("Garage"));
   t().Frames(2);
@@ -22,7 +23,7 @@ TEST_F(GarageDecorTest, TheUpgradesMarkerShowsOnTheFirstTwoGarageEntriesOnly) {
   EXPECT_EQ(TextOf("Canvas/Panels/MainMenu/Upgrades"), "UPGRADES");
 }
 
-TEST_F(GarageDecorTest, TheShowroomsFanSpinnersAndBannerMoveAndTheToastFades) {
+TEST_F(GarageSmallComponentsTest, TheShowroomsFanSpinnersAndBannerMoveAndTheToastFades) {
   engine::SceneObject& fan = Must("Environments/Showroom/CeilingFan");
   engine::SceneObject& sign = Must("Environments/Showroom/Spinners/LeftSign");
   const engine::Quaternion fanBefore = fan.transform().rotation();
@@ -43,6 +44,22 @@ TEST_F(GarageDecorTest, TheShowroomsFanSpinnersAndBannerMoveAndTheToastFades) {
   EXPECT_EQ(TextOf("Canvas/Toast/Line"), "Stage bought");
   t().Frames(31);
   EXPECT_FALSE(Must("Canvas/Toast/Line").activeSelf());
+}
+
+TEST_F(GarageSmallComponentsTest, TheCustomiseStripsScrollWhileTheirArrowsAreHeld) {
+  Open("Customize");
+  Tap("Canvas/Panels/Customize/Screen/Sidebar/BodyParts");
+  t().Frames(30);
+  auto* groups = Must("Canvas/Panels/Customize/Screen/OptionBar").GetComponent<engine::ScrollRect>();
+  ASSERT_NE(groups, nullptr);
+  ASSERT_FLOAT_EQ(groups->horizontalNormalizedPosition(), 0.0f);
+  ASSERT_TRUE(ui.Hold(Must("Canvas/Panels/Customize/Screen/OptionBar/ScrollRight"), 20));
+  const float moved = groups->horizontalNormalizedPosition();
+  EXPECT_NEAR(moved, 20 * 0.015f * 59.0f / 60.0f, 0.02f);
+  t().Frames(10);
+  EXPECT_FLOAT_EQ(groups->horizontalNormalizedPosition(), moved) << "the list went on after the release";
+  ASSERT_TRUE(ui.Hold(Must("Canvas/Panels/Customize/Screen/OptionBar/ScrollLeft"), 60));
+  EXPECT_FLOAT_EQ(groups->horizontalNormalizedPosition(), 0.0f);
 }
 
 }  // namespace
