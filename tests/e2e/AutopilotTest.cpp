@@ -10,8 +10,7 @@
 namespace {
 
 using tarmac::test::RunnerProcess;
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+using tarmac::test::Has;
 
 /// Runs the real binary on the game's own content with a fresh save folder.
 RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::string> args) {

@@ -8,8 +8,7 @@
 namespace {
 
 using tarmac::test::RunnerProcess;
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+using tarmac::test::Has;
 
 /// Where `text` stands in `output` after `from`; npos when it does not.
 std::size_t At(const std::string& output, const std::string& text, std::size_t from = 0) {

@@ -8,15 +8,8 @@
 namespace {
 
 using tarmac::test::RunnerProcess;
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
-
-/// Into the garage's main menu past the rate dialog that greets every run from the second on.
-constexpr const char* kPastTheRateDialog =
-    "frames 3\n"
-    "frames 3\n"
-    "tap \"NOT NOW\"\n"
-    "tap CLOSE\n";
+using tarmac::test::Has;
+using tarmac::test::kPastTheRateDialog;
 
 constexpr const char* kAxles = "Canvas/Panels/Axles/Screen/";
 

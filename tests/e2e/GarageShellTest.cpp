@@ -9,8 +9,7 @@
 namespace {
 
 using tarmac::test::RunnerProcess;
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+using tarmac::test::Has;
 
 // The shipped game from a fresh save, played through the runner as a player would: the splash,
 // the garage's main menu, the first run's trucks in the store, and the play button's mode panel.

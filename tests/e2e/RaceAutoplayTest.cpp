@@ -12,8 +12,7 @@ namespace {
 
 using tarmac::test::GameServer;
 using tarmac::test::RunnerProcess;
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+using tarmac::test::Has;
 
 RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, const GameServer& server, std::vector<std::string> args) {
   std::vector<std::string> all{"--save", dir.File("save"), "--set", "gameServer=" + server.url()};

@@ -9,8 +9,7 @@
 namespace {
 
 using tarmac::test::RunnerProcess;
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+using tarmac::test::Has;
 
 // A player opens the leaderboard from the main menu of a fresh save and sees the service's board,
 // highest score first; the private code never shows in what the runner prints.

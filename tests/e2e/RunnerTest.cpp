@@ -44,7 +44,7 @@ class RunnerTest : public ::testing::Test {
   tarmac::test::TempDir dir;
 };
 
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+using tarmac::test::Has;
 
 TEST_F(RunnerTest, PlayScriptRunsFramesPrintsStateAndStopsAtQuit) {
   Write("script.txt",

@@ -8,8 +8,7 @@
 namespace {
 
 using tarmac::test::RunnerProcess;
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+using tarmac::test::Has;
 
 TEST(SoloMapE2E, TheMainMenusSoloButtonOpensTheSoloMapsAndACardDrivesTheMapWithoutABet) {
   tarmac::test::TempDir dir;

@@ -23,4 +23,15 @@ class RunnerProcess {
                     double timeoutSeconds = 60.0);
 };
 
+/// Whether `text` stands somewhere in what the runner printed.
+inline bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+
+/// Script lines that bring a run of a save from its second run on into the garage's main menu,
+/// past the rate dialog that greets it.
+inline constexpr const char* kPastTheRateDialog =
+    "frames 3\n"
+    "frames 3\n"
+    "tap \"NOT NOW\"\n"
+    "tap CLOSE\n";
+
 }  // namespace tarmac::test
