@@ -1,6 +1,6 @@
 // A career lesson on the real content: the autopilot driving the last lesson of Terrain1 to the
 // parking box, in simulated seconds per wall second on one core (target: at least 2,000 times
-// real time), and the cost of one frame of the terrain scene with the lesson running, with and
+// real time; also with the traffic switched off, to tell what it costs), and the cost of one frame of the terrain scene with the lesson running, with and
 // without the city's traffic. The peak resident memory of the whole process after the lessons
 // is reported too (target for `tarmac autoplay --lesson Terrain1:19`: under 64 MiB). Results
 // are compared as ratios.
@@ -68,10 +68,15 @@ void BM_CareerLessonByAutopilot(benchmark::State& state) {
   Lesson lesson(static_cast<int>(state.range(0)));
   double simulated = 0.0;
   double wall = 0.0;
+  const bool traffic = state.range(1) != 0;
   for (auto _ : state) {
     if (!lesson.Start()) {
       state.SkipWithError("the lesson did not start");
       return;
+    }
+    if (!traffic) {
+      engine::SceneObject* cars = engine::SceneManager::activeScene()->Find("Traffic");
+      if (cars) cars->SetActive(false);
     }
     app::Autopilot pilot(false);
     std::string why;
@@ -95,7 +100,8 @@ void BM_CareerLessonByAutopilot(benchmark::State& state) {
   state.counters["simulated_s_per_wall_s"] = wall > 0.0 ? simulated / wall : 0.0;
   state.counters["peak_rss_MiB"] = PeakMiB();
 }
-BENCHMARK(BM_CareerLessonByAutopilot)->Arg(0)->Arg(19)->Unit(benchmark::kMillisecond);
+/// Arguments: the level, and whether the city's traffic runs (1) or is switched off (0).
+BENCHMARK(BM_CareerLessonByAutopilot)->Args({0, 1})->Args({19, 1})->Args({19, 0})->Unit(benchmark::kMillisecond);
 
 /// One frame of the last lesson with the city's traffic running (argument 1) and with it
 /// switched off (argument 0): the ratio of the two is what the traffic costs a frame.

@@ -109,24 +109,6 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
   return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
 }
 
-Quaternion Quaternion::operator*(const Quaternion& r) const {
-  return Quaternion{w * r.x + x * r.w + y * r.z - z * r.y, w * r.y + y * r.w + z * r.x - x * r.z,
-                    w * r.z + z * r.w + x * r.y - y * r.x, w * r.w - x * r.x - y * r.y - z * r.z}
-      .normalized();
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-  const Vector3 axis{x, y, z};
-  const Vector3 t = Vector3::Cross(axis, v) * 2.0f;
-  return v + t * w + Vector3::Cross(axis, t);
-}
-
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-  const float n = Dot(q, q);
-  if (n < 1e-12f) return identity();
-  return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
   // Half-angle from the relative rotation via atan2: accurate for small and large angles alike.
   const Quaternion r = Inverse(a) * b;
@@ -172,12 +154,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
   const float angle = Angle(from, to);
   if (angle == 0.0f || maxDegreesDelta >= angle) return to;
   return SlerpUnclamped(from, to, maxDegreesDelta / angle);
-}
-
-Quaternion Quaternion::normalized() const {
-  const float n = std::sqrt(Dot(*this, *this));
-  if (n < 1e-6f) return identity();
-  return {x / n, y / n, z / n, w / n};
 }
 
 }  // namespace engine

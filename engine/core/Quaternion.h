@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -31,12 +33,24 @@ struct Quaternion {
   static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 
   /// Composition (rhs applied first), renormalised so chains of products do not drift.
-  Quaternion operator*(const Quaternion& rhs) const;
+  Quaternion operator*(const Quaternion& r) const {
+    return Quaternion{w * r.x + x * r.w + y * r.z - z * r.y, w * r.y + y * r.w + z * r.x - x * r.z,
+                      w * r.z + z * r.w + x * r.y - y * r.x, w * r.w - x * r.x - y * r.y - z * r.z}
+        .normalized();
+  }
   /// `v` rotated by this rotation.
-  Vector3 operator*(const Vector3& v) const;
+  Vector3 operator*(const Vector3& v) const {
+    const Vector3 axis{x, y, z};
+    const Vector3 t = Vector3::Cross(axis, v) * 2.0f;
+    return v + t * w + Vector3::Cross(axis, t);
+  }
   constexpr bool operator==(const Quaternion& o) const = default;
 
-  static Quaternion Inverse(const Quaternion& q);
+  static Quaternion Inverse(const Quaternion& q) {
+    const float n = Dot(q, q);
+    if (n < 1e-12f) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+  }
   static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
@@ -51,7 +65,11 @@ struct Quaternion {
   static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
 
   /// Unit length version; identity for a (near) zero quaternion.
-  Quaternion normalized() const;
+  Quaternion normalized() const {
+    const float n = std::sqrt(Dot(*this, *this));
+    if (n < 1e-6f) return identity();
+    return {x / n, y / n, z / n, w / n};
+  }
   void Normalize() { *this = normalized(); }
 };
 
