@@ -192,6 +192,7 @@ int Runner::Play() {
   const bool interactive = !fromScript && isatty(STDIN_FILENO);
   if (!Boot()) return kFailed;
   if (!options_.lesson.empty() && !AutopilotLesson::Enter(*this)) return kFailed;
+  if (!options_.scene.empty() && !EnterScene()) return kFailed;
 
   bool failed = false;
   int lineNumber = 0;
@@ -211,6 +212,25 @@ int Runner::Play() {
   }
   if (interactive && !quit_) out_ << std::endl;
   return failed && !interactive ? kFailed : kOk;
+}
+
+bool Runner::EnterScene() {
+  const std::string& scene = options_.scene;
+  if (engine::SceneManager::BuildIndexOf(scene) < 0) {
+    PrintError("no scene \"" + scene + "\" in the build (" + options_.contentDir + "/project.json lists them)");
+    return false;
+  }
+  if (!AutopilotLesson::RunUntilScene(*this, "Garage", AutopilotLesson::kSceneWaitSeconds)) {
+    PrintError("the game did not reach the garage");
+    return false;
+  }
+  if (engine::SceneManager::activeSceneName() == scene) return true;
+  engine::SceneManager::LoadScene(scene);
+  if (!AutopilotLesson::RunUntilScene(*this, scene, AutopilotLesson::kSceneWaitSeconds)) {
+    PrintError("the scene " + scene + " did not start");
+    return false;
+  }
+  return true;
 }
 
 int Runner::Autoplay() {

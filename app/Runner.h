@@ -64,6 +64,9 @@ class Runner {
   bool OpenSave();
   /// Starts the engine, loads the content and the build's first scene; false after printing why.
   bool Boot();
+  /// play --scene: from the first scene to the garage, then into the build scene the options
+  /// name; false after printing why not.
+  bool EnterScene();
   /// Shuts the engine down (which commits the store), then closes the store.
   void Close();
   void PrintError(std::string_view text);

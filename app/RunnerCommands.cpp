@@ -13,6 +13,7 @@
 #include "engine/packages/ColorPicker.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +22,8 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
+#include "game/effects/camDemo.h"
+#include "game/effects/visEffects.h"
 #include "game/garage/ChangeAxle.h"
 #include "game/garage/DrivetrainTune.h"
 #include "game/garage/GarageController.h"
@@ -165,6 +168,27 @@ void PrintDrivetrain(Runner& runner) {
   }
 }
 
+/// The effect viewer's last effect: its number, place and parts, the particles its emitters
+/// gave so far and the delayed parts still waiting in the timer pool.
+void PrintViewer(Runner& runner) {
+  const auto* viewer = engine::FindObjectOfType<game::camDemo>();
+  if (!viewer) return;
+  long long particles = 0;
+  for (const game::particleEmitters& emitter : game::visEffects::emitters)
+    if (const engine::ParticleSystem* ps = emitter.ps.get()) particles += ps->emittedTotal();
+  const std::string waiting = std::to_string(game::visEffects::evTimers.nTimers) + " delayed parts waiting";
+  if (viewer->eIndex < 0 || viewer->eIndex >= game::visEffects::effectsNumber) {
+    runner.Print("effects viewer: no effect shown yet (key Space shows the next), " + waiting);
+    return;
+  }
+  const game::visEffect& effect = game::visEffects::vEffects[static_cast<std::size_t>(viewer->eIndex)];
+  const engine::Vector3& at = viewer->eOffset;
+  runner.Print("effects viewer: effect " + std::to_string(viewer->eIndex) + " of " +
+               std::to_string(game::visEffects::effectsNumber) + (effect.ground ? " (ground)" : "") + " at (" +
+               Plain(at.x) + ", " + Plain(at.y) + ", " + Plain(at.z) + "), " + std::to_string(effect.nComponents) +
+               " parts; " + std::to_string(particles) + " particles emitted so far, " + waiting);
+}
+
 std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string(); }
 
 /// "$1,750 or 17 gold", or a label such as "MAX" that both price labels show.
@@ -225,6 +249,17 @@ std::string Screen(Runner& runner, const RunnerCommands::Args& args) {
   }
   PrintDrivetrain(runner);
   PrintUpgrades(runner);
+  PrintViewer(runner);
+  return "";
+}
+
+/// Presses a key and lets it go: it goes down in the next frame, which is run.
+std::string Key(Runner& runner, const RunnerCommands::Args& args) {
+  if (args.size() != 1 || args[0].empty()) return "key needs a key name, as Space or Return";
+  engine::Input::SetKey(args[0], true);
+  runner.RunFrames(1);
+  engine::Input::SetKey(args[0], false);
+  runner.Print("pressed key " + args[0]);
   return "";
 }
 
@@ -302,6 +337,7 @@ RunnerCommands::RunnerCommands() {
   Add("screen", "screen          list the buttons, texts and sliders shown", Screen);
   Add("tap", "tap PATH|LABEL  tap a button by its path or its label", Tap);
   Add("hold", "hold PATH|LABEL FRAMES  press and hold a control for FRAMES frames, then let go", Hold);
+  Add("key", "key NAME        press a key (as Space) for one frame", Key);
   Add("set", "set PATH|LABEL VALUE  set a slider, colour picker (#RRGGBB), dropdown (option number) or text field",
       Set);
   Add("quit", "quit            stop playing", Quit);

@@ -95,6 +95,8 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
       secondsGiven = true;
     } else if (arg == "--lesson") {
       if (!value(parsed.lesson)) return false;
+    } else if (arg == "--scene") {
+      if (!value(parsed.scene)) return false;
     } else if (arg == "--career") {
       if (!value(parsed.career)) return false;
     } else if (arg == "--levels") {
@@ -175,6 +177,10 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     parsed.lessonLevel = static_cast<int>(level);
     if (!secondsGiven) parsed.seconds = kLessonSeconds;
   }
+  if (!parsed.scene.empty() && (parsed.command != "play" || !parsed.lesson.empty())) {
+    error = parsed.command != "play" ? "--scene belongs to play" : "--scene cannot be used with --lesson";
+    return false;
+  }
   if ((!parsed.career.empty() || levelsGiven) && parsed.command != "autoplay") {
     error = parsed.career.empty() ? "--levels belongs to autoplay" : "--career belongs to autoplay";
     return false;
@@ -234,8 +240,9 @@ std::string RunnerOptions::DefaultSaveDir() {
 const char* RunnerOptions::Usage() {
   return "usage: tarmac [options] <command>\n"
          "commands:\n"
-         "  play [--script FILE] [--lesson TERRAIN:LEVEL]\n"
-         "                           play from the build's first scene (or in a career lesson),\n"
+         "  play [--script FILE] [--lesson TERRAIN:LEVEL | --scene NAME]\n"
+         "                           play from the build's first scene (or in a career lesson, or in\n"
+         "                           the build scene NAME once the garage is reached, as EffectsViewer),\n"
          "                           reading commands from FILE or standard input (\"help\" lists them)\n"
          "  autoplay [--career TERRAIN] [--levels N]\n"
          "                           the main road: from the garage's buttons into the city's career\n"

@@ -49,6 +49,9 @@ class RunnerOptions {
   /// autoplay --challenge: the city and the challenge's number read from `challenge`.
   std::string challengeScene;
   int challengeNumber = 0;
+  /// play --scene: the build scene played in, entered from the garage once the launch is done
+  /// (as the effect viewer, which no button leads to); empty = the garage the game goes to.
+  std::string scene;
   /// prefs: the keys asked for; empty = all of them.
   std::vector<std::string> keys;
 

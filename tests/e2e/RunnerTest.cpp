@@ -182,6 +182,8 @@ TEST_F(RunnerTest, BadUsageExitsTwoWithTheUsage) {
       {"autoplay", "--script", "x.txt"},
       {"play", "--seconds", "3"},
       {"autoplay", "--seconds", "-2"},
+      {"autoplay", "--scene", "EffectsViewer"},
+      {"play", "--scene", "EffectsViewer", "--lesson", "Terrain1:0"},
   };
   for (const auto& args : cases) {
     std::string shown;
