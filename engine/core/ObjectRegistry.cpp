@@ -2,11 +2,6 @@
 
 namespace engine {
 
-std::vector<ObjectRegistry::Entry>& ObjectRegistry::Entries() {
-  static std::vector<Entry> entries(1);  // slot 0 is never used: a default Ref is null
-  return entries;
-}
-
 std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
   static std::vector<std::uint32_t> free;
   return free;

@@ -34,7 +34,11 @@ class ObjectRegistry {
     Object* object = nullptr;
     std::uint32_t generation = 1;
   };
-  static std::vector<Entry>& Entries();
+  // Defined here so that Lookup, on the path of every Ref read, inlines whole.
+  static std::vector<Entry>& Entries() {
+    static std::vector<Entry> entries(1);  // slot 0 is never used: a default Ref is null
+    return entries;
+  }
   static std::vector<std::uint32_t>& FreeSlots();
 };
 
