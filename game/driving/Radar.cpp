@@ -64,7 +64,11 @@ void Radar::OnFrame() {
 
 void Radar::SetAnimatorEnabled(bool on) {
   engine::SceneObject* parent = gameObject().parent();
-  engine::Animator* animator = parent ? parent->GetComponent<engine::Animator>() : nullptr;
+  engine::Animator* animator = animator_.get();
+  if (!animator || &animator->gameObject() != parent) {
+    animator = parent ? parent->GetComponent<engine::Animator>() : nullptr;
+    animator_ = animator;
+  }
   if (animator && animator->enabled() != on) animator->SetEnabled(on);
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 template <class T>
 class ClassBuilder;
+class Animator;
 class Collider;
 }  // namespace engine
 
@@ -51,6 +52,10 @@ class Radar : public engine::Component {
   /// Tags of the things a detector stops for.
   static bool IsObstacle(const engine::Collider& other);
   void SetAnimatorEnabled(bool on);
+
+  /// The parent's first animator as last looked up: looked up again only when it is gone or is
+  /// no longer on the parent, since components are only ever appended.
+  engine::Ref<engine::Animator> animator_;
 };
 
 }  // namespace game
