@@ -282,6 +282,7 @@ void Engine::DestroyObject(SceneObject& object) {
       siblings.erase(it);
     }
     object.parent_ = nullptr;
+    object.transform().ParentChanged();
   } else if (object.scene_) {
     owned = object.scene_->Take(&object);
   }

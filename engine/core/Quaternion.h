@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Vector3.h"
 
@@ -45,6 +46,9 @@ struct Quaternion {
     return v + t * w + Vector3::Cross(axis, t);
   }
   constexpr bool operator==(const Quaternion& o) const = default;
+  /// Bit-for-bit equality (it tells -0 from +0): whether a result kept for one rotation serves
+  /// another exactly.
+  static bool Identical(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
   static Quaternion Inverse(const Quaternion& q) {
     const float n = Dot(q, q);

@@ -44,6 +44,7 @@ std::unique_ptr<SceneObject> Scene::Take(SceneObject* root) {
 void Scene::Insert(std::unique_ptr<SceneObject> root, int index) {
   root->scene_ = this;
   root->parent_ = nullptr;
+  root->transform().ParentChanged();
   if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(root));
   else roots_.insert(roots_.begin() + index, std::move(root));
 }

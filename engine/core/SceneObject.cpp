@@ -129,6 +129,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    transform_.ParentChanged();
   } else if (scene_) {
     owned = scene_->Take(this);
   } else {
@@ -138,6 +139,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
 
   if (newParent) {
     parent_ = newParent;
+    transform_.ParentChanged();
     newParent->children_.push_back(std::move(owned));
   } else {
     Scene* target = formerScene ? formerScene : SceneManager::activeScene();
@@ -268,6 +270,7 @@ SceneObject* Instantiate(const SceneObject& original, const Vector3& position, c
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   SceneObject& ref = *child;
   child->parent_ = this;
+  child->transform().ParentChanged();
   child->scene_ = nullptr;
   children_.push_back(std::move(child));
   if (ref.activeInHierarchy()) Engine::Current().ActivateRoots({&ref});
@@ -283,6 +286,7 @@ SceneObject* SceneObject::Attach(std::unique_ptr<SceneObject> object, SceneObjec
   }
   if (parent) {
     ref.parent_ = parent;
+    ref.transform().ParentChanged();
     parent->children_.push_back(std::move(object));
   } else {
     Scene* scene = SceneManager::activeScene();

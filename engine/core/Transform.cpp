@@ -1,5 +1,9 @@
 #include "engine/core/Transform.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -12,7 +16,29 @@ Vector3 Div(const Vector3& a, const Vector3& b) {
   return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
 }
 
+/// Chains at least this deep are worked out without the kept values (deeper than scenes go).
+constexpr int kMaxChain = 32;
+
+bool Positive(float v) { return std::bit_cast<std::uint32_t>(v) == 0u; }
+
+/// A point that a plain transform maps onto itself (see Transform::plain).
+bool Unmoved(const Vector3& v) {
+  auto ok = [](float c) { return std::isfinite(c) && !(c == 0.0f && std::signbit(c)); };
+  return ok(v.x) && ok(v.y) && ok(v.z);
+}
+
 }  // namespace
+
+bool Transform::plain() const {
+  return Positive(localPosition_.x) && Positive(localPosition_.y) && Positive(localPosition_.z) &&
+         Quaternion::Identical(localRotation_, Quaternion::identity()) && localScale_ == Vector3::one();
+}
+
+std::uint64_t Transform::chainChanged() const {
+  std::uint64_t most = 0;
+  for (const Transform* t = this; t; t = t->parent()) most = t->changed_ > most ? t->changed_ : most;
+  return most;
+}
 
 Vector3 Transform::position() const {
   const Transform* p = parent();
@@ -22,16 +48,31 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  changed_ = ++changes_;
 }
 
 Quaternion Transform::rotation() const {
   const Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+  if (!p) return localRotation_;
+  if (rotationAt_ >= chainChanged()) return rotation_;
+  rotation_ = (p->rotation() * localRotation_).normalized();
+  rotationAt_ = changes_;
+  return rotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
   const Transform* p = parent();
-  localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * world : world).normalized();
+  if (!p) {
+    localRotation_ = world.normalized();
+  } else {
+    if (!(turnAt_ >= p->chainChanged() && Quaternion::Identical(world, turnWorld_))) {
+      turnWorld_ = world;
+      turnLocal_ = (Quaternion::Inverse(p->rotation()) * world).normalized();
+      turnAt_ = changes_;
+    }
+    localRotation_ = turnLocal_;
+  }
+  changed_ = ++changes_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -39,8 +80,39 @@ Vector3 Transform::lossyScale() const {
   return p ? Mul(p->lossyScale(), localScale_) : localScale_;
 }
 
+const WorldPose& Transform::worldPose() const {
+  const Transform* chain[kMaxChain];
+  int depth = 0;
+  for (const Transform* p = this; p && depth < kMaxChain; p = p->parent()) chain[depth++] = p;
+  if (depth == kMaxChain) {
+    pose_ = {position(), rotation(), lossyScale()};
+    poseAt_ = 0;
+    return pose_;
+  }
+  // From the root down, the largest change number so far; then the nearest transform to this
+  // one whose kept pose still holds, or the root.
+  std::uint64_t upTo[kMaxChain];
+  std::uint64_t most = 0;
+  for (int i = depth - 1; i >= 0; --i) upTo[i] = most = chain[i]->changed_ > most ? chain[i]->changed_ : most;
+  int from = 0;
+  while (from < depth && chain[from]->poseAt_ < upTo[from]) ++from;
+  if (from == depth) {
+    const Transform& root = *chain[--from];
+    root.pose_ = {root.localPosition_, root.localRotation_, root.localScale_};
+    root.poseAt_ = changes_;
+  }
+  for (int i = from - 1; i >= 0; --i) {
+    const WorldPose& above = chain[i + 1]->pose_;
+    const Transform& local = *chain[i];
+    local.pose_ = {above.position + above.rotation * Vector3::Scale(above.scale, local.localPosition_),
+                   above.rotation * local.localRotation_, Vector3::Scale(above.scale, local.localScale_)};
+    local.poseAt_ = changes_;
+  }
+  return pose_;
+}
+
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  Vector3 inParent = localPosition_ + localRotation_ * Mul(localScale_, local);
+  Vector3 inParent = plain() && Unmoved(local) ? local : localPosition_ + localRotation_ * Mul(localScale_, local);
   const Transform* p = parent();
   return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -48,6 +120,7 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   const Transform* p = parent();
   Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+  if (plain() && Unmoved(inParent)) return inParent;
   return Div(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/WorldPose.h"
 
 namespace engine {
 
@@ -15,20 +17,37 @@ enum class Space { World, Self };
 /// Position, rotation and scale of a scene object relative to its parent, with the world values
 /// derived through the parent chain (y up, z forward, left-handed). The hierarchy itself is held
 /// by the SceneObject; the transform's hierarchy calls forward to it.
+///
+/// Every change of a local value or of the parent takes a new number from one counter, so a
+/// world value worked out at some count stays right while no transform on its chain has a
+/// larger one: worldPose and rotation keep theirs on that condition and give the very same
+/// bits as working them out anew.
 class Transform : public Object {
  public:
-  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  explicit Transform(SceneObject& owner) : owner_(&owner), changed_(++changes_) {}
 
   SceneObject& gameObject() const { return *owner_; }
 
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    changed_ = ++changes_;
+  }
   const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    changed_ = ++changes_;
+  }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    changed_ = ++changes_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) {
+    localRotation_ = Quaternion::Euler(e);
+    changed_ = ++changes_;
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& world);
@@ -38,6 +57,9 @@ class Transform : public Object {
   void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
   /// World scale as far as it can be told without skew.
   Vector3 lossyScale() const;
+  /// World position, rotation and scale folded down from the root in one walk (products
+  /// renormalised, no further normalising: what the colliders use).
+  const WorldPose& worldPose() const;
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
     SetRotation(q);
@@ -67,12 +89,40 @@ class Transform : public Object {
   Transform* Find(std::string_view path) const;
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform& root() const;
+  /// Called by the hierarchy when the object's parent changes: world values kept for it and
+  /// its children no longer hold.
+  void ParentChanged() {
+    changed_ = ++changes_;
+    ++parentChanges_;
+  }
+  /// How many times any object's parent has changed: what is kept about the hierarchy holds
+  /// while this stays the same.
+  static std::uint64_t parentChanges() { return parentChanges_; }
 
  private:
+  /// The largest change number on the chain from this transform up to the root.
+  std::uint64_t chainChanged() const;
+  /// At the origin, unturned and unscaled (bit for bit): to or from such a parent a finite
+  /// point without a -0 component maps onto itself exactly, so the arithmetic can be skipped.
+  bool plain() const;
+
+  static inline std::uint64_t changes_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
+
   SceneObject* owner_;
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
+  std::uint64_t changed_;
+  mutable WorldPose pose_;
+  mutable std::uint64_t poseAt_ = 0;
+  mutable Quaternion rotation_;
+  mutable std::uint64_t rotationAt_ = 0;
+  // The last world rotation set under a parent, the local rotation it gave and when: the same
+  // world rotation under an unchanged parent chain gives the same local one.
+  Quaternion turnWorld_;
+  Quaternion turnLocal_;
+  std::uint64_t turnAt_ = 0;
 };
 
 }  // namespace engine

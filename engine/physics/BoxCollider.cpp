@@ -1,7 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/ClassBuilder.h"
-#include "engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ TARMAC_REGISTER_COMPONENT(BoxCollider, Collider)
 void BoxCollider::Describe(ClassBuilder<BoxCollider>& c) { c.Field("size", &BoxCollider::size); }
 
 ColliderShape BoxCollider::WorldShape() const {
-  const WorldPose pose = WorldPose::Of(transform());
+  const WorldPose& pose = transform().worldPose();
   return ColliderShape::Box(pose.Point(center), pose.rotation, Vector3::Scale(pose.scale, size) * 0.5f);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
-#include "engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -13,7 +12,7 @@ void CapsuleCollider::Describe(ClassBuilder<CapsuleCollider>& c) {
 }
 
 ColliderShape CapsuleCollider::WorldShape() const {
-  const WorldPose pose = WorldPose::Of(transform());
+  const WorldPose& pose = transform().worldPose();
   int axis = direction;
   if (axis < 0 || axis > 2) {
     if (!warned_)

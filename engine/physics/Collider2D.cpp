@@ -2,7 +2,6 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ void Collider2D::OnEnable() { PhysicsWorld2D::Current().Add(*this); }
 void Collider2D::OnDisable() { PhysicsWorld2D::Instance().Remove(*this); }
 
 void Collider2D::Flatten(Vector2& center, Vector2& axisX, Vector2& scale) const {
-  const WorldPose pose = WorldPose::Of(transform());
+  const WorldPose& pose = transform().worldPose();
   center = Vector2::FromVector3(pose.Point({offset.x, offset.y, 0.0f}));
   axisX = Vector2::FromVector3(pose.rotation * Vector3::right());
   scale = {Mathf::Abs(pose.scale.x), Mathf::Abs(pose.scale.y)};
