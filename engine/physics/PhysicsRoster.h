@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ class PhysicsRoster {
     c.serial_ = nextSerial_++;
     c.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    bodiesKept_ = false;
     return true;
   }
   /// Takes a collider out; false when it was not in.
@@ -32,6 +34,7 @@ class PhysicsRoster {
     colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(slot));
     for (std::size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->slot_ = static_cast<int>(i);
     c.slot_ = -1;
+    bodiesKept_ = false;
     return true;
   }
   /// Joins a body; a second body on one object is refused with a warning naming `kind`.
@@ -43,12 +46,14 @@ class PhysicsRoster {
       return;
     }
     bodies_.push_back(&body);
+    bodiesKept_ = false;
   }
   void Remove(BodyT& body) {
     auto it = bodyOf_.find(&body.gameObject());
     if (it == bodyOf_.end() || it->second != &body) return;
     bodyOf_.erase(it);
     std::erase(bodies_, &body);
+    bodiesKept_ = false;
   }
   /// The live body on `object` or its nearest ancestor with one.
   BodyT* BodyOf(const SceneObject& object) const {
@@ -61,12 +66,26 @@ class PhysicsRoster {
   }
   const std::vector<ColliderT*>& colliders() const { return colliders_; }
   const std::vector<BodyT*>& bodies() const { return bodies_; }
+  /// BodyOf each collider's object, in collider order. It depends only on who is in and on the
+  /// parents, so it is kept until a collider or body joins or leaves or any parent changes.
+  const std::vector<BodyT*>& colliderBodies() {
+    if (!bodiesKept_ || bodiesAt_ != Transform::parentChanges()) {
+      colliderBodies_.clear();
+      for (ColliderT* c : colliders_) colliderBodies_.push_back(BodyOf(c->gameObject()));
+      bodiesKept_ = true;
+      bodiesAt_ = Transform::parentChanges();
+    }
+    return colliderBodies_;
+  }
 
  private:
   std::vector<ColliderT*> colliders_;
   std::vector<BodyT*> bodies_;
   std::unordered_map<const SceneObject*, BodyT*> bodyOf_;
   std::uint32_t nextSerial_ = 1;
+  std::vector<BodyT*> colliderBodies_;
+  bool bodiesKept_ = false;
+  std::uint64_t bodiesAt_ = 0;
 };
 
 }  // namespace engine

@@ -48,13 +48,16 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::Detect() {
-  entries_.clear();
   boxes_.clear();
-  entries_.reserve(roster_.colliders().size());
-  for (Collider* c : roster_.colliders()) {
-    Entry e{c, BodyOf(c->gameObject()), c->WorldShape(), {}};
+  const std::vector<Collider*>& colliders = roster_.colliders();
+  const std::vector<Rigidbody*>& bodies = roster_.colliderBodies();
+  entries_.resize(colliders.size());  // filled in place: an entry is large
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    Entry& e = entries_[i];
+    e.collider = colliders[i];
+    e.body = bodies[i];
+    e.shape = colliders[i]->WorldShape();
     e.box = e.shape.bounds();
-    entries_.push_back(e);
   }
   auto along = [](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
   int axes[2];

@@ -49,12 +49,16 @@ void PhysicsWorld2D::OnPhysicsStep(float dt) {
 }
 
 void PhysicsWorld2D::Detect() {
-  entries_.clear();
   boxes_.clear();
-  for (Collider2D* c : roster_.colliders()) {
-    Entry e{c, BodyOf(c->gameObject()), c->WorldShape(), {}, {}};
+  const std::vector<Collider2D*>& colliders = roster_.colliders();
+  const std::vector<Rigidbody2D*>& bodies = roster_.colliderBodies();
+  entries_.resize(colliders.size());  // filled in place: an entry is large
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    Entry& e = entries_[i];
+    e.collider = colliders[i];
+    e.body = bodies[i];
+    e.shape = colliders[i]->WorldShape();
     e.shape.Bounds(e.min, e.max);
-    entries_.push_back(e);
   }
   for (const Entry& e : entries_) boxes_.push_back({{e.min.x, e.min.y}, {e.max.x, e.max.y}});
   current_.clear();
