@@ -71,6 +71,7 @@ void WaypointMover::BuildMotion() {
   built_ = true;
   lap_.clear();
   cumulative_.clear();
+  facing_.clear();
   lapLength_ = 0.0f;
   distance_ = 0.0f;
   WaypointPath* path = pathContainer.get();
@@ -96,6 +97,7 @@ void WaypointMover::BuildMotion() {
   for (std::size_t i = 1; i < lap_.size(); ++i) {
     lapLength_ += Vector3::Distance(lap_[i - 1], lap_[i]);
     cumulative_.push_back(lapLength_);
+    facing_.push_back(Quaternion::LookRotation(lap_[i] - lap_[i - 1]));
   }
 }
 
@@ -138,10 +140,11 @@ void WaypointMover::ApplyPose() {
   if (lap_.empty()) return;
   Vector3 position = lap_.front();
   Vector3 heading = Vector3::zero();
+  std::size_t i = 0;
   if (lap_.size() > 1) {
     // The segment the distance falls in: the last one whose start is at or before it.
     const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
-    std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
+    i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
     i = std::min(i, lap_.size() - 2);
     const Vector3 segment = lap_[i + 1] - lap_[i];
     const float length = cumulative_[i + 1] - cumulative_[i];
@@ -151,7 +154,7 @@ void WaypointMover::ApplyPose() {
   }
   Transform& t = transform();
   t.SetPosition(position);
-  if (orientToPath && heading.sqrMagnitude() > 1e-8f) t.SetRotation(Quaternion::LookRotation(heading));
+  if (orientToPath && heading.sqrMagnitude() > 1e-8f) t.SetRotation(facing_[i]);
 }
 
 }  // namespace engine

@@ -76,6 +76,7 @@ class WaypointMover : public Component {
 
   std::vector<Vector3> lap_;
   std::vector<float> cumulative_;  // distance along the lap at each lap point
+  std::vector<Quaternion> facing_;  // facing along each segment, worked out once: the same every frame on it
   float lapLength_ = 0.0f;
   float distance_ = 0.0f;
   bool built_ = false;
