@@ -1,5 +1,8 @@
 #include "game/driving/WheelManager.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
@@ -33,14 +36,26 @@ void WheelManager::OnFrame() {
   _wheelSpeed = (_splineMove ? _splineMove->speed : 0.0f) * SpeedCoeff;
   // Kept within one turn so a long drive keeps its precision; the rotation is the same.
   _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
-  const engine::Quaternion roll = engine::Quaternion::Euler(_wheelAngle, 0.0f, 0.0f);
+  if (!rolled_ || std::memcmp(&_wheelAngle, &rollAngle_, sizeof rollAngle_) != 0) {
+    rollAngle_ = _wheelAngle;
+    roll_ = engine::Quaternion::Euler(_wheelAngle, 0.0f, 0.0f);
+    rolled_ = true;
+  }
+  const engine::Quaternion& roll = roll_;
   for (const auto& wheel : _wheels)
     if (wheel) wheel->SetLocalRotation(roll);
   // The yaw is read as 0..360, so crossing north gives a jump that the clamp keeps in bounds.
-  const float yaw = transform().localEulerAngles().y;
+  const engine::Quaternion& local = transform().localRotation();
+  if (!engine::Quaternion::Identical(local, yawOf_)) {
+    yawOf_ = local;
+    yaw_ = local.eulerAngles().y;
+  }
+  const float yaw = yaw_;
   const float steer = engine::Mathf::Clamp((yaw - _lastAngle) * 10.0f, -_maxWheelsDeltaY, _maxWheelsDeltaY);
   _lastAngle = yaw;
-  const engine::Quaternion rollAndSteer = engine::Quaternion::Euler(_wheelAngle, steer, 0.0f);
+  // Without steering (a +0 exactly) the front wheels take the very rotation of the rear ones.
+  const bool straight = steer == 0.0f && !std::signbit(steer);
+  const engine::Quaternion rollAndSteer = straight ? roll : engine::Quaternion::Euler(_wheelAngle, steer, 0.0f);
   for (const auto& wheel : _frontWheels)
     if (wheel) wheel->SetLocalRotation(rollAndSteer);
 }

@@ -43,6 +43,16 @@ class WheelManager : public engine::Component {
 
   void StopWheels();
   void StartWheels();
+
+ private:
+  /// The rolling angle of the last roll worked out, and that roll: a car that stands keeps it.
+  bool rolled_ = false;
+  float rollAngle_ = 0.0f;
+  engine::Quaternion roll_;
+  /// The local rotation whose yaw was read last (all zeros: none yet, no rotation is that), and
+  /// that yaw: a car keeps its rotation bit for bit along a stretch of its path.
+  engine::Quaternion yawOf_{0.0f, 0.0f, 0.0f, 0.0f};
+  float yaw_ = 0.0f;
 };
 
 }  // namespace game
