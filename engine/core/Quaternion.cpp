@@ -21,9 +21,13 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
   const double hx = x * (std::numbers::pi / 360.0);
   const double hy = y * (std::numbers::pi / 360.0);
   const double hz = z * (std::numbers::pi / 360.0);
-  const double sx = std::sin(hx), cx = std::cos(hx);
-  const double sy = std::sin(hy), cy = std::cos(hy);
-  const double sz = std::sin(hz), cz = std::cos(hz);
+  // The sine and cosine of a zero angle are exactly itself and 1: most rotations leave two of
+  // the three angles at zero, and the calls are the costly part.
+  auto sine = [](double h) { return h == 0.0 ? h : std::sin(h); };
+  auto cosine = [](double h) { return h == 0.0 ? 1.0 : std::cos(h); };
+  const double sx = sine(hx), cx = cosine(hx);
+  const double sy = sine(hy), cy = cosine(hy);
+  const double sz = sine(hz), cz = cosine(hz);
   // qy * qx * qz expanded.
   return Quaternion{static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
                     static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)}
