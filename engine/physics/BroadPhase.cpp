@@ -62,10 +62,12 @@ bool BroadPhase::Build(const std::vector<Box>& boxes) {
 
   // Counting sort of (cell, box) entries.
   cellStart_.assign(cellCount + 1, 0);
+  spans_.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (kind_[i] == kSkipped) continue;
     const Box& b = boxes[i];
     const int x0 = Index(b.lo[0], 0), x1 = Index(b.hi[0], 0), y0 = Index(b.lo[1], 1), y1 = Index(b.hi[1], 1);
+    spans_[i] = {x0, x1, y0, y1};
     if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBox) {
       kind_[i] = kBig;
       bigRank_[i] = static_cast<int>(big_.size());
@@ -80,8 +82,7 @@ bool BroadPhase::Build(const std::vector<Box>& boxes) {
   fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (std::size_t i = 0; i < n; ++i) {
     if (kind_[i] != kGridded) continue;
-    const Box& b = boxes[i];
-    const int x0 = Index(b.lo[0], 0), x1 = Index(b.hi[0], 0), y0 = Index(b.lo[1], 1), y1 = Index(b.hi[1], 1);
+    const auto [x0, x1, y0, y1] = spans_[i];
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x)
         items_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cells_[0]) + static_cast<std::size_t>(x)]++)] =

@@ -95,6 +95,11 @@ class BroadPhase {
   std::vector<int> big_;
   std::vector<int> bigRank_;
   std::vector<std::uint8_t> kind_;
+  /// Each box's first and last cell along both axes, from the counting pass for the filling one.
+  struct Span {
+    int x0, x1, y0, y1;
+  };
+  std::vector<Span> spans_;
 };
 
 }  // namespace engine
