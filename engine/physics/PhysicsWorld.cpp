@@ -51,12 +51,9 @@ void PhysicsWorld::Detect() {
   boxes_.clear();
   const std::vector<Collider*>& colliders = roster_.colliders();
   const std::vector<Rigidbody*>& bodies = roster_.colliderBodies();
-  entries_.resize(colliders.size());  // filled in place: an entry is large
+  entries_.clear();
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    Entry& e = entries_[i];
-    e.collider = colliders[i];
-    e.body = bodies[i];
-    e.shape = colliders[i]->WorldShape();
+    Entry& e = entries_.emplace_back(colliders[i], bodies[i], colliders[i]->WorldShape());  // built in place: it is large
     e.box = e.shape.bounds();
   }
   auto along = [](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };

@@ -52,12 +52,9 @@ void PhysicsWorld2D::Detect() {
   boxes_.clear();
   const std::vector<Collider2D*>& colliders = roster_.colliders();
   const std::vector<Rigidbody2D*>& bodies = roster_.colliderBodies();
-  entries_.resize(colliders.size());  // filled in place: an entry is large
+  entries_.clear();
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    Entry& e = entries_[i];
-    e.collider = colliders[i];
-    e.body = bodies[i];
-    e.shape = colliders[i]->WorldShape();
+    Entry& e = entries_.emplace_back(colliders[i], bodies[i], colliders[i]->WorldShape());  // built in place: it is large
     e.shape.Bounds(e.min, e.max);
   }
   for (const Entry& e : entries_) boxes_.push_back({{e.min.x, e.min.y}, {e.max.x, e.max.y}});
