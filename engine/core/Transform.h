@@ -43,6 +43,12 @@ class Transform : public Object {
     localScale_ = s;
     changed_ = ++changes_;
   }
+  /// Takes `other`'s local rotation as it is: what SetLocalRotation with the rotation `other`
+  /// was last given would set, without normalising it again.
+  void CopyLocalRotation(const Transform& other) {
+    localRotation_ = other.localRotation_;
+    changed_ = ++changes_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) {
     localRotation_ = Quaternion::Euler(e);

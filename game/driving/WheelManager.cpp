@@ -42,8 +42,22 @@ void WheelManager::OnFrame() {
     rolled_ = true;
   }
   const engine::Quaternion& roll = roll_;
-  for (const auto& wheel : _wheels)
-    if (wheel) wheel->SetLocalRotation(roll);
+  // The first wheel of a rotation normalises it; the others copy that wheel's result.
+  engine::Transform* rolling = nullptr;
+  auto turn = [](const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& q,
+                 engine::Transform*& first) {
+    for (const auto& ref : wheels) {
+      engine::Transform* wheel = ref.get();
+      if (!wheel) continue;
+      if (first) {
+        wheel->CopyLocalRotation(*first);
+      } else {
+        wheel->SetLocalRotation(q);
+        first = wheel;
+      }
+    }
+  };
+  turn(_wheels, roll, rolling);
   // The yaw is read as 0..360, so crossing north gives a jump that the clamp keeps in bounds.
   const engine::Quaternion& local = transform().localRotation();
   if (!engine::Quaternion::Identical(local, yawOf_)) {
@@ -55,9 +69,12 @@ void WheelManager::OnFrame() {
   _lastAngle = yaw;
   // Without steering (a +0 exactly) the front wheels take the very rotation of the rear ones.
   const bool straight = steer == 0.0f && !std::signbit(steer);
-  const engine::Quaternion rollAndSteer = straight ? roll : engine::Quaternion::Euler(_wheelAngle, steer, 0.0f);
-  for (const auto& wheel : _frontWheels)
-    if (wheel) wheel->SetLocalRotation(rollAndSteer);
+  if (straight) {
+    turn(_frontWheels, roll, rolling);
+  } else {
+    engine::Transform* steering = nullptr;
+    turn(_frontWheels, engine::Quaternion::Euler(_wheelAngle, steer, 0.0f), steering);
+  }
 }
 
 void WheelManager::StopWheels() { _canRotate = false; }
