@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "game/core/AdsHelper.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -12,11 +13,7 @@ void AdsManager::Describe(engine::ClassBuilder<AdsManager>& c) {
 }
 
 void AdsManager::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void AdsManager::ShowInterstitial() { elapsed = engine::Clock::Now() - AdsHelper::lastTime(); }

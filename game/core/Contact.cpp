@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -11,11 +12,7 @@ TARMAC_REGISTER_COMPONENT(Contact, engine::Component)
 void Contact::Describe(engine::ClassBuilder<Contact>& c) { c.Method("ClickContact", &Contact::ClickContact); }
 
 void Contact::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void Contact::ClickContact() {

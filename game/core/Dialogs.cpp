@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Contact.h"
 #include "game/core/SaveSystem.h"
 #include "game/vehicles/TempCustomize.h"
@@ -34,11 +35,7 @@ void Dialogs::Describe(engine::ClassBuilder<Dialogs>& c) {
 }
 
 void Dialogs::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  if (!ClaimInstance(instance, *this)) return;
   HideDialog();
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/InfoMessage.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -15,11 +16,7 @@ void InfoMessage::Describe(engine::ClassBuilder<InfoMessage>& c) {
 }
 
 void InfoMessage::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void InfoMessage::OnStart() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/packages/RewardedVideoClient.h"
 #include "engine/platform/Settings.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Dialogs.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveSystem.h"
@@ -23,11 +24,7 @@ void RewardedVideoAds::Describe(engine::ClassBuilder<RewardedVideoAds>& c) {
 }
 
 void RewardedVideoAds::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  if (!ClaimInstance(instance, *this)) return;
   gameId = engine::Settings::Get(kGameIdSetting);
 }
 

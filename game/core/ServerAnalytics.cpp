@@ -3,6 +3,7 @@
 #include "engine/core/WaitDone.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/SaveSystem.h"
 
 namespace game {
@@ -12,11 +13,7 @@ TARMAC_REGISTER_COMPONENT(ServerAnalytics, engine::Component)
 void ServerAnalytics::Describe(engine::ClassBuilder<ServerAnalytics>& /*c*/) {}
 
 void ServerAnalytics::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void ServerAnalytics::Record(std::string_view action, std::string_view package, int backButtonScene) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -15,11 +16,7 @@ void ShowEnvironment::Describe(engine::ClassBuilder<ShowEnvironment>& c) {
 }
 
 void ShowEnvironment::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void ShowEnvironment::OnStart() {

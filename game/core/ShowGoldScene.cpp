@@ -1,6 +1,7 @@
 #include "game/core/ShowGoldScene.h"
 
 #include "engine/core/Log.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Dialogs.h"
 #include "game/core/SaveSystem.h"
 
@@ -23,11 +24,7 @@ void ShowGoldScene::Describe(engine::ClassBuilder<ShowGoldScene>& c) {
 }
 
 void ShowGoldScene::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void ShowGoldScene::NotEnoughMoney() { ShowNotEnoughFunds(); }

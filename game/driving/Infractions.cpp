@@ -1,6 +1,7 @@
 #include "game/driving/Infractions.h"
 
 #include "engine/core/ClassBuilder.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -9,11 +10,7 @@ TARMAC_REGISTER_COMPONENT(Infractions, engine::Component)
 void Infractions::Describe(engine::ClassBuilder<Infractions>&) {}
 
 void Infractions::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/packages/CarController.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/Helper.h"
@@ -83,11 +84,7 @@ void LevelInterface::Describe(engine::ClassBuilder<LevelInterface>& c) {
 }
 
 void LevelInterface::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void LevelInterface::OnEnable() {

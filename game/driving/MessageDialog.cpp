@@ -1,6 +1,7 @@
 #include "game/driving/MessageDialog.h"
 
 #include "engine/core/ClassBuilder.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
@@ -18,11 +19,7 @@ void MessageDialog::Describe(engine::ClassBuilder<MessageDialog>& c) {
 }
 
 void MessageDialog::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void MessageDialog::OnStart() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
@@ -40,11 +41,7 @@ void MultiplayerCar::Describe(engine::ClassBuilder<MultiplayerCar>& c) {
 }
 
 void MultiplayerCar::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void MultiplayerCar::OnEnable() { EventManager::StartListening("StartRecording", {this, &MultiplayerCar::Started}); }

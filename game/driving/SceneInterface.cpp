@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -12,11 +13,7 @@ void SceneInterface::Describe(engine::ClassBuilder<SceneInterface>& c) {
 }
 
 void SceneInterface::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -16,11 +17,7 @@ void StaticHelper::Describe(engine::ClassBuilder<StaticHelper>& c) {
 }
 
 void StaticHelper::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 bool StaticHelper::IsVehicle(const engine::Collider& other) {

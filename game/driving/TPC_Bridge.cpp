@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
+#include "game/core/ClaimInstance.h"
 #include "game/driving/VehicleSpawner.h"
 
 namespace game {
@@ -20,11 +21,7 @@ void TPC_Bridge::Describe(engine::ClassBuilder<TPC_Bridge>& c) {
 }
 
 void TPC_Bridge::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void TPC_Bridge::OnStart() { GetOutOfCar(); }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/packages/VehicleSettings.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
@@ -47,11 +48,7 @@ void VehicleSpawner::Describe(engine::ClassBuilder<VehicleSpawner>& c) {
 }
 
 void VehicleSpawner::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void VehicleSpawner::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
@@ -45,11 +46,7 @@ std::string Cased(std::string text, bool upper) {
 }  // namespace
 
 void Body::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 int Body::GroupCount() const { return vehicleBuilder ? static_cast<int>(vehicleBuilder->bodyMods.size()) : 0; }

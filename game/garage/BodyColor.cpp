@@ -1,6 +1,7 @@
 #include "game/garage/BodyColor.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Helper.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
@@ -14,11 +15,7 @@ void BodyColor::Describe(engine::ClassBuilder<BodyColor>& c) {
 }
 
 void BodyColor::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void BodyColor::OnEnable() {

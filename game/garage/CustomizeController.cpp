@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Image.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/Dialogs.h"
 #include "game/core/SaveSystem.h"
@@ -167,11 +168,7 @@ void DestroyChildren(const engine::Ref<engine::SceneObject>& strip) {
 }  // namespace
 
 void CustomizeController::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 VehicleBuilder* CustomizeController::Builder() const { return vehicleBuilder_.get(); }

@@ -8,6 +8,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveSystem.h"
@@ -44,11 +45,7 @@ void OwnedVehiclesController::Describe(engine::ClassBuilder<OwnedVehiclesControl
 }
 
 void OwnedVehiclesController::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void OwnedVehiclesController::OnStart() {

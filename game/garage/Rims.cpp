@@ -1,6 +1,7 @@
 #include "game/garage/Rims.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
@@ -26,11 +27,7 @@ void Rims::Describe(engine::ClassBuilder<Rims>& c) {
 }
 
 void Rims::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void Rims::OnEnable() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/Helper.h"
@@ -33,11 +34,7 @@ void UnlockedLockedVehicles::Describe(engine::ClassBuilder<UnlockedLockedVehicle
 }
 
 void UnlockedLockedVehicles::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void UnlockedLockedVehicles::OnEnable() {

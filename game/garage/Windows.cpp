@@ -1,6 +1,7 @@
 #include "game/garage/Windows.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/vehicles/TempCustomize.h"
@@ -22,11 +23,7 @@ void Windows::Describe(engine::ClassBuilder<Windows>& c) {
 }
 
 void Windows::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void Windows::OnEnable() {

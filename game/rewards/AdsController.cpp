@@ -11,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -24,11 +25,7 @@ void AdsController::Describe(engine::ClassBuilder<AdsController>& c) {
 }
 
 void AdsController::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  if (!ClaimInstance(instance, *this)) return;
   gameObject().MarkPersistent();
   androidBannerId = engine::Settings::Get(kBannerSetting);
   androidInterstitialId = engine::Settings::Get(kInterstitialSetting);

@@ -3,6 +3,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 
@@ -18,11 +19,7 @@ void DailyBonus::Describe(engine::ClassBuilder<DailyBonus>& c) {
 }
 
 void DailyBonus::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void DailyBonus::OnEnable() {

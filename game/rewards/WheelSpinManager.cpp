@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Dialogs.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
@@ -25,11 +26,7 @@ void WheelSpinManager::Describe(engine::ClassBuilder<WheelSpinManager>& c) {
 }
 
 void WheelSpinManager::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void WheelSpinManager::OnEnable() {

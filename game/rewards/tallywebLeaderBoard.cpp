@@ -9,6 +9,7 @@
 #include "engine/core/WaitDone.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/EventManager.h"
 #include "game/core/Helper.h"
 
@@ -21,11 +22,7 @@ void tallywebLeaderBoard::Describe(engine::ClassBuilder<tallywebLeaderBoard>& c)
 }
 
 void tallywebLeaderBoard::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  if (!ClaimInstance(instance, *this)) return;
   gameObject().MarkPersistent();
   _lastRequest = engine::Clock::Now();
   tallywebWebserviceURL = engine::Settings::Get(kServerSetting) + "/lb/";

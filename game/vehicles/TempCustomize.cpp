@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
@@ -101,11 +102,7 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 }  // namespace
 
 void TempCustomize::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 void TempCustomize::OnEnable() { RefreshWorkingCopy(); }

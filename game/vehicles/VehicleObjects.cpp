@@ -1,5 +1,7 @@
 #include "game/vehicles/VehicleObjects.h"
 
+#include "game/core/ClaimInstance.h"
+
 namespace game {
 
 TARMAC_REGISTER_COMPONENT(VehicleObjects, engine::Component)
@@ -14,11 +16,7 @@ void VehicleObjects::Describe(engine::ClassBuilder<VehicleObjects>& c) {
 }
 
 void VehicleObjects::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 const VehicleObjects::Templates* VehicleObjects::TemplatesOf(VehicleType type) const {

@@ -1,5 +1,7 @@
 #include "game/vehicles/VehicleObjectsScenes.h"
 
+#include "game/core/ClaimInstance.h"
+
 namespace game {
 
 TARMAC_REGISTER_COMPONENT(VehicleObjectsScenes, engine::Component)
@@ -14,11 +16,7 @@ void VehicleObjectsScenes::Describe(engine::ClassBuilder<VehicleObjectsScenes>& 
 }
 
 void VehicleObjectsScenes::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/vehicles/WrapHolder.h"
 
+#include "game/core/ClaimInstance.h"
+
 namespace game {
 
 TARMAC_REGISTER_COMPONENT(WrapHolder, engine::Component)
@@ -9,11 +11,7 @@ void WrapHolder::Describe(engine::ClassBuilder<WrapHolder>& c) {
 }
 
 void WrapHolder::OnCreate() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  ClaimInstance(instance, *this);
 }
 
 }  // namespace game
