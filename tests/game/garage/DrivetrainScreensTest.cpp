@@ -6,14 +6,11 @@
 #include "engine/content/Project.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/packages/AnalyticsClient.h"
-#include "engine/packages/SocialClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriver.h"
 #include "game/core/Data.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SceneController.h"
@@ -21,6 +18,7 @@
 #include "game/garage/FrontRearButtons.h"
 #include "game/vehicles/Suspension.h"
 #include "game/vehicles/VehicleType.h"
+#include "tests/game/garage/ShippedGarage.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -36,24 +34,12 @@ constexpr const char* kTuning = "Canvas/Panels/Suspension/Screen/";
 
 /// The shipped garage from a fresh store (the first run's three trucks, slot 0 selected), with
 /// the drivetrain screen and the tuning tab opened through the panel switcher.
-class DrivetrainScreensTest : public ::testing::Test {
+class DrivetrainScreensTest : public tarmac::test::ShippedGarage {
  protected:
-  void SetUp() override {
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
-    Enter();
-  }
-  void TearDown() override {
-    engine::Project::Reset();
-    engine::Settings::Reset();
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    game::Data::selectedVehicle = -1;
-  }
+  /// The garage entered again, on the same store.
   void Enter() {
-    ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
-    t.Frames(2);
+    ASSERT_TRUE(t().engine().LoadSceneNow("Garage"));
+    t().Frames(2);
   }
   /// Adds an owned record of the catalogue's first vehicle of `type` (the next slot).
   static void Own(game::VehicleType type, const std::string& name) {
@@ -65,18 +51,7 @@ class DrivetrainScreensTest : public ::testing::Test {
   void Open(int panel, int slot = 0) {
     game::Data::selectedVehicle = slot;
     Must("Canvas").GetComponent<game::SceneController>()->SwitchScene(panel);
-    t.Seconds(2);
-  }
-  static SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
-  SceneObject& Must(const std::string& path) {
-    SceneObject* o = Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  std::string TextOf(const std::string& path) { return Must(path).GetComponent<engine::Text>()->text; }
-  void Tap(const std::string& path) {
-    ASSERT_NE(Find(path), nullptr) << path;
-    ASSERT_TRUE(ui.Click(*Find(path))) << path;
+    t().Seconds(2);
   }
   Suspension& Shown() {
     SceneObject& parent = Must("GarageSet/CustomizeVehicles");
@@ -87,9 +62,6 @@ class DrivetrainScreensTest : public ::testing::Test {
     return SaveSystem::OwnedVehicleGetCustomization(slot, name, true);
   }
   bool DialogShown() { return Must("DialogCanvas/Dialog").activeInHierarchy(); }
-
-  tarmac::test::TestEngine t;
-  engine::UiDriver ui;
 };
 
 TEST_F(DrivetrainScreensTest, TheAxleScreenBrowsesEachAxlesTypesRoundAndSetsThemOnTheVehicle) {
@@ -345,7 +317,7 @@ TEST_F(DrivetrainScreensTest, TheRearOnlyOptionsShowInTheRearViewAndTheFrontFall
   // A rebuild keeps the option; any other enable starts again on option 0 of the front axle.
   Tap(std::string(kTuning) + "Options/Camber");
   Tap(std::string(kTuning) + "Rebuild");
-  t.Frames(2);
+  t().Frames(2);
   EXPECT_EQ(tune.active, 3);
   EXPECT_EQ(Must("GarageSet/CustomizeVehicles").childCount(), 1);
   Open(0);

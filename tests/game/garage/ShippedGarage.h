@@ -42,7 +42,7 @@ class ShippedGarage : public ::testing::Test {
     game::Data::selectedVehicle = -1;
   }
   static engine::SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
-  engine::SceneObject& Must(const std::string& path) {
+  static engine::SceneObject& Must(const std::string& path) {
     engine::SceneObject* o = Find(path);
     EXPECT_NE(o, nullptr) << path;
     return *o;
@@ -52,7 +52,7 @@ class ShippedGarage : public ::testing::Test {
     ASSERT_TRUE(ui.Click(*Find(path))) << path;
   }
   /// The text of the object at `path`, or of its "Label" child (a button's caption).
-  std::string TextOf(const std::string& path) {
+  static std::string TextOf(const std::string& path) {
     engine::SceneObject& o = Must(path);
     if (const auto* text = o.GetComponent<engine::Text>()) return text->text;
     const auto* label = o.GetComponentInChildren<engine::Text>(true);

@@ -7,11 +7,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/packages/AnalyticsClient.h"
-#include "engine/packages/SocialClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriver.h"
 #include "game/core/Data.h"
 #include "game/core/Dialogs.h"
 #include "game/core/EventManager.h"
@@ -22,7 +19,7 @@
 #include "game/garage/UnlockedLockedVehicles.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/VehicleObjects.h"
-#include "tests/support/TestEngine.h"
+#include "tests/game/garage/ShippedGarage.h"
 
 namespace {
 
@@ -39,37 +36,22 @@ struct CoinsCounter {
 /// The shipped garage from a fresh store: the first run's three trucks in slots 0 to 2, of which
 /// only slot 0 is unlocked; the bar under the showroom and the vehicle shop played with the UI
 /// driver.
-class UnlockBarAndShopTest : public ::testing::Test {
+class UnlockBarAndShopTest : public tarmac::test::ShippedGarage {
  protected:
   void SetUp() override {
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
-    ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
-    t.Frames(2);
+    ShippedGarage::SetUp();
     bar = game::UnlockedLockedVehicles::instance.get();
     ASSERT_NE(bar, nullptr);
   }
   void TearDown() override {
     game::EventManager::StopListening("RefreshCoins", {&coins, &CoinsCounter::Count});
-    engine::Project::Reset();
-    engine::Settings::Reset();
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    Data::selectedVehicle = -1;
+    ShippedGarage::TearDown();
   }
-  static SceneObject& Must(const std::string& path) {
-    SceneObject* o = engine::SceneManager::activeScene()->Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  static std::string TextOf(const std::string& path) { return Must(path).GetComponent<engine::Text>()->text; }
-  void Tap(const std::string& path) { ASSERT_TRUE(ui.Click(Must(path))) << path; }
   /// Browses the showroom to `slot`, letting each camera glide arrive.
   void ShowSlot(int slot) {
     while (Data::selectedVehicle != slot) {
       Tap("Canvas/Panels/MainMenu/Showroom/Next");
-      t.Seconds(1.5);
+      t().Seconds(1.5);
     }
   }
   bool LockedShown() const { return bar->lockedBar->activeInHierarchy() && !bar->unlockedBar->activeInHierarchy(); }
@@ -81,15 +63,13 @@ class UnlockBarAndShopTest : public ::testing::Test {
   /// Opens the shop from the main menu and lets the panel switch end.
   void OpenShop() {
     Tap("Canvas/Panels/MainMenu/Shop");
-    t.Seconds(1.5);
+    t().Seconds(1.5);
     ASSERT_TRUE(Must("Canvas/Panels/Shop").activeSelf());
   }
   game::GarageController& Shop(const std::string& name) {
     return *Must("Canvas/Panels/Shop/Body/" + name).GetComponent<game::GarageController>();
   }
 
-  tarmac::test::TestEngine t;
-  engine::UiDriver ui;
   game::UnlockedLockedVehicles* bar = nullptr;
   CoinsCounter coins;
 };
@@ -157,7 +137,7 @@ TEST_F(UnlockBarAndShopTest, EachEnableDressesTheShownVehicleInWhatIsSavedNow) {
   menu.SetActive(false);
   menu.SetActive(true);
   EXPECT_TRUE(bar->canUpdate);
-  t.Frames(1);
+  t().Frames(1);
   EXPECT_FALSE(bar->canUpdate);
   EXPECT_EQ(shown->GetCurrentBodyColor(), "#00FF00");
 }
@@ -211,7 +191,7 @@ TEST_F(UnlockBarAndShopTest, BuyingInGoldAppendsTheShownModelAndGoesBackToTheMai
   EXPECT_EQ(SaveSystem::OwnedVehicleGetType(3), "Truck");
   EXPECT_EQ(SaveSystem::OwnedVehicleGetName(3), "Car2");
   EXPECT_FALSE(SaveSystem::IsVehicleUnlocked(3)) << "a bought vehicle waits for the bar";
-  t.Seconds(1.5);
+  t().Seconds(1.5);
   EXPECT_EQ(Must("Canvas").GetComponent<game::SceneController>()->activeScene, 0);
   EXPECT_TRUE(Must("Canvas/Panels/MainMenu").activeSelf());
 }
@@ -221,7 +201,7 @@ TEST_F(UnlockBarAndShopTest, AModelAlreadyOwnedIsBoughtAgainAsAnotherSlotForMone
   SaveSystem::AddMoney(50000, true);
   Tap("Canvas/Panels/Shop/Body/Trucks/BuyMoney");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 30000);
-  t.Seconds(1.5);
+  t().Seconds(1.5);
   OpenShop();
   SaveSystem::AddMoney(19999, true);
   Tap("Canvas/Panels/Shop/Body/Trucks/BuyMoney");
@@ -248,7 +228,7 @@ TEST_F(UnlockBarAndShopTest, AShopLeftPastItsFirstVehicleOpensAtItWithTheRecorde
   ASSERT_EQ(trucks.active, 2);
   camera.SetRotation(engine::Quaternion::Euler(10, 120, 0));
   Tap("Canvas/Panels/Shop/Back");
-  t.Seconds(1.5);
+  t().Seconds(1.5);
   OpenShop();
   EXPECT_EQ(trucks.active, 0);
   EXPECT_TRUE(trucks.vehiclesParent->GetChild(0)->gameObject().activeSelf());
@@ -260,7 +240,7 @@ TEST_F(UnlockBarAndShopTest, AShopLeftPastItsFirstVehicleOpensAtItWithTheRecorde
   const engine::Quaternion turned = engine::Quaternion::Euler(10, 200, 0);
   camera.SetRotation(turned);
   Tap("Canvas/Panels/Shop/Back");
-  t.Seconds(1.5);
+  t().Seconds(1.5);
   OpenShop();
   EXPECT_EQ(trucks.active, 0);
   EXPECT_LT(engine::Quaternion::Angle(camera.rotation(), turned), 0.5f);

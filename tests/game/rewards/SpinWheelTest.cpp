@@ -8,12 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/packages/AnalyticsClient.h"
-#include "engine/packages/SocialClient.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Settings.h"
-#include "engine/ui/UiDriver.h"
 #include "game/core/Data.h"
 #include "game/core/Dialogs.h"
 #include "game/core/SaveSystem.h"
@@ -22,7 +19,7 @@
 #include "game/rewards/ListAnimator.h"
 #include "game/rewards/SpinScroller.h"
 #include "game/rewards/WheelSpinManager.h"
-#include "tests/support/TestEngine.h"
+#include "tests/game/garage/ShippedGarage.h"
 
 namespace {
 
@@ -34,37 +31,21 @@ using game::Whirlo::RewardType;
 using game::Whirlo::SpinScroller;
 
 /// The shipped garage from a fresh store with the spin wheel opened from the main menu.
-class SpinWheelTest : public ::testing::Test {
+class SpinWheelTest : public tarmac::test::ShippedGarage {
  protected:
   void SetUp() override {
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    ASSERT_TRUE(engine::Project::Load(TARMAC_CONTENT_DIR));
-    ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
-    t.Frames(2);
+    ShippedGarage::SetUp();
     ASSERT_TRUE(ui.Click(Must("Canvas/Panels/MainMenu/SpinWheel")));
-    t.Frames(1);
+    t().Frames(1);
     manager = WheelSpinManager::instance.get();
     strip = SpinScroller::Instance();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(strip, nullptr);
   }
-  void TearDown() override {
-    engine::Project::Reset();
-    engine::Settings::Reset();
-    engine::SocialClient::Reset();
-    engine::AnalyticsClient::Reset();
-    game::Data::selectedVehicle = -1;
-  }
-  static SceneObject& Must(const std::string& path) {
-    SceneObject* o = engine::SceneManager::activeScene()->Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
   bool SpinButtonWorks() const { return manager->spinButton->interactable; }
   /// Frames until the spin ends (bounded by 10 s).
   void UntilSpinEnds() {
-    for (int i = 0; i < 600 && manager->spinning(); ++i) t.Frames(1);
+    for (int i = 0; i < 600 && manager->spinning(); ++i) t().Frames(1);
     ASSERT_FALSE(manager->spinning());
   }
   /// A slice of the strip (not of its copy) of `type`.
@@ -83,8 +64,6 @@ class SpinWheelTest : public ::testing::Test {
     return played;
   }
 
-  tarmac::test::TestEngine t;
-  engine::UiDriver ui;
   WheelSpinManager* manager = nullptr;
   SpinScroller* strip = nullptr;
 };
@@ -135,7 +114,7 @@ TEST_F(SpinWheelTest, WithoutATicketTheSpinButtonShowsDialog16AndChangesNothing)
   EXPECT_EQ(SaveSystem::GetWheelSpins(), 0);
   EXPECT_FALSE(manager->spinning());
   EXPECT_TRUE(SpinButtonWorks());
-  t.Seconds(1);
+  t().Seconds(1);
   EXPECT_EQ(strip->listAnim->transform().position(), before);
 }
 
@@ -154,7 +133,7 @@ TEST_F(SpinWheelTest, ASpinSpendsATicketAndPaysTheSliceThePointerStopsOn) {
     ui.Click(Must("SpinWheelRewards/UI/Spin"));
     EXPECT_EQ(SaveSystem::GetWheelSpins(), 0) << "no second spin while one runs";
 
-    t.Seconds(2.05);
+    t().Seconds(2.05);
     ChunkSlice* won = strip->currentReward.get();
     ASSERT_NE(won, nullptr);
     EXPECT_TRUE(UnderPointer(*won));
@@ -205,7 +184,7 @@ TEST_F(SpinWheelTest, EachKindOfSlicePaysItsRewardAndEndsTheSpin) {
     EXPECT_EQ(SaveSystem::GetWheelSpins(), c.type == RewardType::Ticket ? 1 + amount : c.tickets);
     EXPECT_EQ(SaveSystem::IsVehicleUnlocked(2), c.carUnlocked);
     EXPECT_TRUE(slice->endRewardObj->_anim->IsInState(c.popUp));
-    t.Seconds(2.5);
+    t().Seconds(2.5);
     EXPECT_FALSE(slice->endRewardObj->gameObject().activeSelf()) << "the clip's end hid the pop-up";
     EXPECT_TRUE(SpinButtonWorks());
   }
@@ -234,7 +213,7 @@ TEST_F(SpinWheelTest, WithFiveClicksStillPlayingAPinHitIsSilentButLightsThePin) 
 TEST_F(SpinWheelTest, ClosingTheWheelDuringASpinGivesTheTicketBackAndFreesTheButton) {
   SaveSystem::SetWheelSpins(1, true);
   ASSERT_TRUE(ui.Click(Must("SpinWheelRewards/UI/Spin")));
-  t.Seconds(0.5);
+  t().Seconds(0.5);
   ASSERT_TRUE(ui.Click(Must("SpinWheelRewards/UI/Close")));
   EXPECT_FALSE(Must("SpinWheelRewards").activeSelf());
   EXPECT_TRUE(Must("Canvas").activeSelf());
@@ -242,7 +221,7 @@ TEST_F(SpinWheelTest, ClosingTheWheelDuringASpinGivesTheTicketBackAndFreesTheBut
   EXPECT_FALSE(manager->spinning());
 
   ASSERT_TRUE(ui.Click(Must("Canvas/Panels/MainMenu/SpinWheel")));
-  t.Frames(1);
+  t().Frames(1);
   EXPECT_TRUE(SpinButtonWorks());
   EXPECT_EQ(manager->ticketsText->text, "TICKETS: 1");
   ASSERT_TRUE(ui.Click(Must("SpinWheelRewards/UI/Spin")));
