@@ -21,6 +21,23 @@ RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::
   return result;
 }
 
+/// Options the runner refuses: with this exit code and a line that says this.
+struct Refusal {
+  std::vector<std::string> args;
+  int exitCode;
+  const char* says;
+};
+
+void ExpectRefused(const std::vector<Refusal>& cases) {
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    tarmac::test::TempDir dir;
+    auto r = Tarmac(dir, c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    EXPECT_TRUE(Has(r.output, c.says)) << r.output;
+  }
+}
+
 std::string Lesson(const ::testing::TestParamInfo<int>& info) {
   return std::string(info.param < 20 ? "Terrain1_" : "Terrain2_") + std::to_string(info.param % 20);
 }
@@ -54,11 +71,7 @@ TEST(RecklessAutopilot, FailsAtTheFourthMistake) {
 }
 
 TEST(LessonOptions, BadLessonsAreRefused) {
-  const struct {
-    std::vector<std::string> args;
-    int exitCode;
-    const char* says;
-  } cases[] = {
+  const std::vector<Refusal> cases = {
       {{"autoplay", "--lesson", "Terrain1:20"}, 2, "--lesson needs TERRAIN:LEVEL"},
       {{"autoplay", "--lesson", "Terrain1"}, 2, "--lesson needs TERRAIN:LEVEL"},
       {{"autoplay", "--reckless"}, 2, "--reckless needs --lesson"},
@@ -66,13 +79,7 @@ TEST(LessonOptions, BadLessonsAreRefused) {
       {{"prefs", "--lesson", "Terrain1:0"}, 2, "--lesson belongs to autoplay and play"},
       {{"autoplay", "--lesson", "Garage:0"}, 1, "no career terrain \"Garage\""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.args.back());
-    tarmac::test::TempDir dir;
-    auto r = Tarmac(dir, c.args);
-    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
-    EXPECT_TRUE(Has(r.output, c.says)) << r.output;
-  }
+  ExpectRefused(cases);
 }
 
 TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
@@ -136,11 +143,7 @@ INSTANTIATE_TEST_SUITE_P(BothCities, EveryChallenge,
                          });
 
 TEST(ChallengeOptions, BadChallengesAreRefused) {
-  const struct {
-    std::vector<std::string> args;
-    int exitCode;
-    const char* says;
-  } cases[] = {
+  const std::vector<Refusal> cases = {
       {{"autoplay", "--challenge", "Terrain1"}, 2, "--challenge needs TERRAIN:N"},
       {{"autoplay", "--challenge", "Terrain1:x"}, 2, "--challenge needs TERRAIN:N"},
       {{"play", "--challenge", "Terrain1:0"}, 2, "--challenge belongs to autoplay"},
@@ -148,13 +151,7 @@ TEST(ChallengeOptions, BadChallengesAreRefused) {
       {{"autoplay", "--challenge", "Garage:0"}, 1, "no city \"Garage\""},
       {{"autoplay", "--challenge", "Terrain1:7"}, 1, "Terrain1 has no challenge 7"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.args.back());
-    tarmac::test::TempDir dir;
-    auto r = Tarmac(dir, c.args);
-    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
-    EXPECT_TRUE(Has(r.output, c.says)) << r.output;
-  }
+  ExpectRefused(cases);
 }
 
 }  // namespace
