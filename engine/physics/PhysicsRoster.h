@@ -14,7 +14,8 @@ namespace engine {
 
 /// Who takes part in a physics world: its live colliders in the order they were enabled (queries
 /// and events answer in that order) and its live bodies by the object they move. The 3D and 2D
-/// worlds each keep one.
+/// worlds each keep one. Taking a collider or body out leaves a hole that the next read of the
+/// lists closes in one pass, so unloading a scene of n colliders costs O(n), not O(n^2).
 template <class ColliderT, class BodyT>
 class PhysicsRoster {
  public:
@@ -30,18 +31,17 @@ class PhysicsRoster {
   /// Takes a collider out; false when it was not in.
   bool Remove(ColliderT& c) {
     if (c.slot_ < 0) return false;
-    const auto slot = static_cast<std::size_t>(c.slot_);
-    colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (std::size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->slot_ = static_cast<int>(i);
+    colliders_[static_cast<std::size_t>(c.slot_)] = nullptr;
+    ++colliderHoles_;
     c.slot_ = -1;
     bodiesKept_ = false;
     return true;
   }
   /// Joins a body; a second body on one object is refused with a warning naming `kind`.
   void Add(BodyT& body, const char* kind) {
-    auto [it, added] = bodyOf_.emplace(&body.gameObject(), &body);
+    auto [it, added] = bodyOf_.emplace(&body.gameObject(), Member{&body, bodies_.size()});
     if (!added) {
-      if (it->second != &body)
+      if (it->second.body != &body)
         Log::Warning("'" + body.name() + "' has a second " + kind + "; only the first one moves the object");
       return;
     }
@@ -50,9 +50,10 @@ class PhysicsRoster {
   }
   void Remove(BodyT& body) {
     auto it = bodyOf_.find(&body.gameObject());
-    if (it == bodyOf_.end() || it->second != &body) return;
+    if (it == bodyOf_.end() || it->second.body != &body) return;
+    bodies_[it->second.slot] = nullptr;
+    ++bodyHoles_;
     bodyOf_.erase(it);
-    std::erase(bodies_, &body);
     bodiesKept_ = false;
   }
   /// The live body on `object` or its nearest ancestor with one.
@@ -60,18 +61,26 @@ class PhysicsRoster {
     if (bodyOf_.empty()) return nullptr;
     for (const SceneObject* o = &object; o; o = o->parent()) {
       auto it = bodyOf_.find(o);
-      if (it != bodyOf_.end()) return it->second;
+      if (it != bodyOf_.end()) return it->second.body;
     }
     return nullptr;
   }
-  const std::vector<ColliderT*>& colliders() const { return colliders_; }
-  const std::vector<BodyT*>& bodies() const { return bodies_; }
+  const std::vector<ColliderT*>& colliders() const {
+    if (colliderHoles_) CloseColliderHoles();
+    return colliders_;
+  }
+  const std::vector<BodyT*>& bodies() const {
+    if (bodyHoles_) CloseBodyHoles();
+    return bodies_;
+  }
+  /// The number a collider got when it joined: pairs are keyed and ordered by it.
+  static std::uint32_t SerialOf(const ColliderT& c) { return c.serial_; }
   /// BodyOf each collider's object, in collider order. It depends only on who is in and on the
   /// parents, so it is kept until a collider or body joins or leaves or any parent changes.
   const std::vector<BodyT*>& colliderBodies() {
     if (!bodiesKept_ || bodiesAt_ != Transform::parentChanges()) {
       colliderBodies_.clear();
-      for (ColliderT* c : colliders_) colliderBodies_.push_back(BodyOf(c->gameObject()));
+      for (ColliderT* c : colliders()) colliderBodies_.push_back(BodyOf(c->gameObject()));
       bodiesKept_ = true;
       bodiesAt_ = Transform::parentChanges();
     }
@@ -79,9 +88,27 @@ class PhysicsRoster {
   }
 
  private:
-  std::vector<ColliderT*> colliders_;
-  std::vector<BodyT*> bodies_;
-  std::unordered_map<const SceneObject*, BodyT*> bodyOf_;
+  struct Member {
+    BodyT* body;
+    std::size_t slot;  // index in bodies_
+  };
+  void CloseColliderHoles() const {
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->slot_ = static_cast<int>(i);
+    colliderHoles_ = 0;
+  }
+  void CloseBodyHoles() const {
+    std::erase(bodies_, nullptr);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodyOf_.find(&bodies_[i]->gameObject())->second.slot = i;
+    bodyHoles_ = 0;
+  }
+
+  // The lists keep their holes until the next read; reads close them, hence mutable.
+  mutable std::vector<ColliderT*> colliders_;
+  mutable std::vector<BodyT*> bodies_;
+  mutable std::unordered_map<const SceneObject*, Member> bodyOf_;
+  mutable std::size_t colliderHoles_ = 0;
+  mutable std::size_t bodyHoles_ = 0;
   std::uint32_t nextSerial_ = 1;
   std::vector<BodyT*> colliderBodies_;
   bool bodiesKept_ = false;

@@ -8,9 +8,9 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/ContactPairs.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactEvents.h"
 #include "engine/physics/PhysicsRoster.h"
-#include "engine/physics/BroadPhase.h"
 
 namespace engine {
 
@@ -51,43 +51,44 @@ class PhysicsWorld : public EngineSystem {
   /// The live body on `object` or its nearest ancestor with one.
   Rigidbody* BodyOf(const SceneObject& object) const;
 
-  const std::vector<Collider*>& colliders() const { return roster_.colliders(); }
-  std::size_t touchingPairs() const { return contacts_.size(); }
+  /// The live colliders in the order they were enabled.
+  const std::vector<Collider*>& colliders() const;
+  std::size_t touchingPairs() const { return contacts_.touchingPairs(); }
 
  private:
-  using Pairs = ContactPairs<Collider>;
-  struct Entry {
-    Collider* collider;
-    Rigidbody* body;
-    ColliderShape shape;
-    Bounds box;
-  };
-  struct Event {
-    Ref<Collider> a;
-    Ref<Collider> b;
-    Ref<Rigidbody> bodyA;
-    Ref<Rigidbody> bodyB;
-    Pairs::Phase phase;
-    bool trigger;
-    Vector3 contact;
-    Vector3 velocityA;
-    Vector3 velocityB;
+  /// What the shared contact routine needs to know of the 3D world.
+  struct Kind {
+    using ColliderT = Collider;
+    using BodyT = Rigidbody;
+    using Shape = ColliderShape;
+    using Extent = Bounds;
+    using Vec = Vector3;
+    static constexpr const char* kTriggerHooks[3] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    static constexpr const char* kCollisionHooks[3] = {"OnCollisionEnter", nullptr, "OnCollisionExit"};
+    static Bounds ExtentOf(const ColliderShape& shape) { return shape.bounds(); }
+    /// The boxes along the two axes the volumes spread widest on.
+    template <class Entry>
+    static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
+      auto along = [](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+      int axes[2];
+      BroadPhase::WidestAxes(3, entries.size(), [&](std::size_t i, int a) { return along(entries[i].box.center, a); }, axes);
+      for (const auto& e : entries) {
+        const Vector3 lo = e.box.min(), hi = e.box.max();
+        out.push_back({{along(lo, axes[0]), along(lo, axes[1])}, {along(hi, axes[0]), along(hi, axes[1])}});
+      }
+    }
+    static bool Near(const Bounds& a, const Bounds& b) { return a.Intersects(b); }
+    static void Trigger(Component& c, ContactPairs<Collider>::Phase phase, Collider& other);
+    static Collision MakeCollision(Collider& other, Collider& self, Rigidbody* otherBody, const Vector3& relative,
+                                   const Vector3& contact);
+    static void Collide(Component& c, ContactPairs<Collider>::Phase phase, Collision& collision);
   };
 
   static PhysicsWorld& Instance();
   void Integrate(float dt);
-  void Detect();
-  void Dispatch();
-  void DeliverSide(const Event& e, bool sideA);
 
   PhysicsRoster<Collider, Rigidbody> roster_;
-  Pairs contacts_;
-
-  std::vector<Entry> entries_;
-  BroadPhase broadPhase_;
-  std::vector<BroadPhase::Box> boxes_;
-  std::vector<Pairs::Pair> current_;
-  std::vector<Event> events_;
+  ContactEvents<Kind> contacts_;
 
   friend class Collider;
   friend class Rigidbody;

@@ -7,9 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderShape2D.h"
-#include "engine/physics/ContactPairs.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactEvents.h"
 #include "engine/physics/PhysicsRoster.h"
-#include "engine/physics/BroadPhase.h"
 
 namespace engine {
 
@@ -40,42 +40,44 @@ class PhysicsWorld2D : public EngineSystem {
   void Remove(Rigidbody2D& body);
   Rigidbody2D* BodyOf(const SceneObject& object) const;
 
-  const std::vector<Collider2D*>& colliders() const { return roster_.colliders(); }
-  std::size_t touchingPairs() const { return contacts_.size(); }
+  /// The live colliders in the order they were enabled.
+  const std::vector<Collider2D*>& colliders() const;
+  std::size_t touchingPairs() const { return contacts_.touchingPairs(); }
 
  private:
-  using Pairs = ContactPairs<Collider2D>;
-  struct Entry {
-    Collider2D* collider;
-    Rigidbody2D* body;
-    ColliderShape2D shape;
-    Vector2 min;
-    Vector2 max;
-  };
-  struct Event {
-    Ref<Collider2D> a;
-    Ref<Collider2D> b;
-    Ref<Rigidbody2D> bodyA;
-    Ref<Rigidbody2D> bodyB;
-    Pairs::Phase phase;
-    bool trigger;
-    Vector2 contact;
-    Vector2 velocityA;
-    Vector2 velocityB;
+  /// What the shared contact routine needs to know of the 2D world.
+  struct Kind {
+    using ColliderT = Collider2D;
+    using BodyT = Rigidbody2D;
+    using Shape = ColliderShape2D;
+    struct Extent {
+      Vector2 min;
+      Vector2 max;
+    };
+    using Vec = Vector2;
+    static constexpr const char* kTriggerHooks[3] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    static constexpr const char* kCollisionHooks[3] = {"OnCollisionEnter2D", nullptr, "OnCollisionExit2D"};
+    static Extent ExtentOf(const ColliderShape2D& shape) {
+      Extent e;
+      shape.Bounds(e.min, e.max);
+      return e;
+    }
+    template <class Entry>
+    static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
+      for (const auto& e : entries) out.push_back({{e.box.min.x, e.box.min.y}, {e.box.max.x, e.box.max.y}});
+    }
+    /// The broad phase's boxes are the whole extent already.
+    static bool Near(const Extent&, const Extent&) { return true; }
+    static void Trigger(Component& c, ContactPairs<Collider2D>::Phase phase, Collider2D& other);
+    static Collision2D MakeCollision(Collider2D& other, Collider2D& self, Rigidbody2D* otherBody, const Vector2& relative,
+                                     const Vector2& contact);
+    static void Collide(Component& c, ContactPairs<Collider2D>::Phase phase, Collision2D& collision);
   };
 
   static PhysicsWorld2D& Instance();
-  void Detect();
-  void DeliverSide(const Event& e, bool sideA);
 
   PhysicsRoster<Collider2D, Rigidbody2D> roster_;
-  Pairs contacts_;
-
-  std::vector<Entry> entries_;
-  BroadPhase broadPhase_;
-  std::vector<BroadPhase::Box> boxes_;
-  std::vector<Pairs::Pair> current_;
-  std::vector<Event> events_;
+  ContactEvents<Kind> contacts_;
 
   friend class Collider2D;
   friend class Rigidbody2D;

@@ -190,6 +190,30 @@ TEST_F(PhysicsWorldTest, DestroyedObjectsNeverHearOrCauseEventsAgain) {
   EXPECT_EQ(engine::PhysicsWorld::Current().touchingPairs(), 0u);
 }
 
+TEST_F(PhysicsWorldTest, LeavingTheWorldKeepsTheOthersInTheOrderTheyWereEnabled) {
+  std::vector<SceneObject*> balls;
+  for (int i = 0; i < 5; ++i) balls.push_back(&Ball("Ball" + std::to_string(i), {10.0f * static_cast<float>(i), 0, 0}));
+  for (SceneObject* b : balls) b->GetComponent<Rigidbody>()->velocity = {0, 0, 1};
+  auto names = [] {
+    std::vector<std::string> out;
+    for (engine::Collider* c : engine::PhysicsWorld::Current().colliders()) out.push_back(c->name());
+    return out;
+  };
+  balls[1]->GetComponent<SphereCollider>()->SetEnabled(false);
+  engine::Destroy(balls[3]);
+  balls[1]->GetComponent<SphereCollider>()->SetEnabled(true);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Ball0", "Ball2", "Ball4", "Ball1"}));
+  // The bodies that stay go on moving; the destroyed one's body and the disabled body are out.
+  balls[2]->GetComponent<Rigidbody>()->SetEnabled(false);
+  Steps(1);
+  for (int i : {0, 1, 4}) EXPECT_NEAR(balls[static_cast<std::size_t>(i)]->transform().position().z, 0.02f, 1e-6f) << i;
+  EXPECT_EQ(balls[2]->transform().position().z, 0.0f);
+  balls[2]->GetComponent<Rigidbody>()->SetEnabled(true);
+  Steps(1);
+  EXPECT_NEAR(balls[2]->transform().position().z, 0.02f, 1e-6f);
+  EXPECT_NEAR(balls[0]->transform().position().z, 0.04f, 1e-6f);
+}
+
 TEST_F(PhysicsWorldTest, EventsQueuedForAnObjectDeactivatedDuringDispatchAreDropped) {
   // Both zones are touched in the same step; the first zone's handler switches an object off.
   struct Case {

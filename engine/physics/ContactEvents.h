@@ -1,0 +1,139 @@
+#pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/ContactPairs.h"
+#include "engine/physics/PhysicsDispatch.h"
+#include "engine/physics/PhysicsRoster.h"
+
+namespace engine {
+
+/// What both physics worlds do after moving their bodies: find the touching pairs (BroadPhase,
+/// then the exact test), turn what changed into events and hand them out (see PhysicsWorld for
+/// the rules). `Kind` tells one world from the other: its collider, body, shape and vector types,
+/// the box it keeps per collider and how it projects that onto the broad phase's two axes, the
+/// Collision it builds and the hooks it calls.
+template <class Kind>
+class ContactEvents {
+ public:
+  using ColliderT = typename Kind::ColliderT;
+  using BodyT = typename Kind::BodyT;
+  using Pairs = ContactPairs<ColliderT>;
+  using Phase = typename Pairs::Phase;
+
+  /// One live collider as it stands at this step.
+  struct Entry {
+    ColliderT* collider;
+    BodyT* body;
+    typename Kind::Shape shape;
+    typename Kind::Extent box;
+  };
+
+  /// Finds the pairs touching now and queues the events of what changed since the last step.
+  void Detect(PhysicsRoster<ColliderT, BodyT>& roster) {
+    const std::vector<ColliderT*>& colliders = roster.colliders();
+    const std::vector<BodyT*>& bodies = roster.colliderBodies();
+    entries_.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      Entry& e = entries_.emplace_back(colliders[i], bodies[i], colliders[i]->WorldShape());  // built in place: it is large
+      e.box = Kind::ExtentOf(e.shape);
+    }
+    boxes_.clear();
+    Kind::Project(entries_, boxes_);
+    current_.clear();
+    broadPhase_.Run(boxes_, [this](int i, int j) {
+      const Entry& a = entries_[static_cast<std::size_t>(i)];
+      const Entry& b = entries_[static_cast<std::size_t>(j)];
+      if (a.body == b.body) return;  // neither has a body, or both move as one
+      if (!Kind::Near(a.box, b.box) || !a.shape.Overlaps(b.shape)) return;
+      current_.push_back(Pairs::Make(a.collider, roster_t::SerialOf(*a.collider), b.collider,
+                                     roster_t::SerialOf(*b.collider), a.collider->isTrigger || b.collider->isTrigger));
+    });
+
+    events_.clear();
+    for (const typename Pairs::Change& change : contacts_.Update(current_)) {
+      const typename Pairs::Pair& p = change.pair;
+      if (!p.trigger && change.phase == Phase::Stay) continue;  // collisions report enter and exit only
+      BodyT* bodyA = roster.BodyOf(p.a->gameObject());
+      BodyT* bodyB = roster.BodyOf(p.b->gameObject());
+      Event e{p.a, p.b, bodyA, bodyB, change.phase, p.trigger, {}, {}, {}};
+      if (!p.trigger) {
+        e.contact = Kind::Shape::ContactPoint(p.a->WorldShape(), p.b->WorldShape());
+        if (bodyA) e.velocityA = bodyA->stepVelocity();
+        if (bodyB) e.velocityB = bodyB->stepVelocity();
+      }
+      events_.push_back(std::move(e));
+    }
+  }
+
+  /// Hands out the events Detect queued: each to the first collider's side, then the second's.
+  void Dispatch() {
+    if (events_.empty()) return;
+    std::vector<Event> events;
+    events.swap(events_);
+    for (const Event& e : events) {
+      DeliverSide(e, true);
+      DeliverSide(e, false);
+    }
+    if (events_.empty()) events_.swap(events);  // keep the capacity
+  }
+
+  /// Drops every pair of this collider without reporting anything.
+  void Forget(const ColliderT* c) { contacts_.Forget(c); }
+  std::size_t touchingPairs() const { return contacts_.size(); }
+
+ private:
+  using roster_t = PhysicsRoster<ColliderT, BodyT>;
+  using Vec = typename Kind::Vec;
+  struct Event {
+    Ref<ColliderT> a;
+    Ref<ColliderT> b;
+    Ref<BodyT> bodyA;
+    Ref<BodyT> bodyB;
+    Phase phase;
+    bool trigger;
+    Vec contact;
+    Vec velocityA;
+    Vec velocityB;
+  };
+
+  void DeliverSide(const Event& e, bool sideA) {
+    const Ref<ColliderT>& selfRef = sideA ? e.a : e.b;
+    const Ref<ColliderT>& otherRef = sideA ? e.b : e.a;
+    auto live = [&selfRef, &otherRef] {
+      const ColliderT* s = selfRef.get();
+      const ColliderT* o = otherRef.get();
+      return s && o && s->isActiveAndEnabled() && o->isActiveAndEnabled();
+    };
+    if (!live()) return;
+    ColliderT& self = *selfRef;
+    ColliderT& other = *otherRef;
+    BodyT* body = (sideA ? e.bodyA : e.bodyB).get();
+    std::vector<Ref<Component>> receivers;
+    PhysicsDispatch::Receivers(self.gameObject(), body ? &body->gameObject() : nullptr, receivers);
+    const int phase = static_cast<int>(e.phase);
+    if (e.trigger) {
+      PhysicsDispatch::Deliver(receivers, Kind::kTriggerHooks[phase], live,
+                               [&other, &e](Component& c) { Kind::Trigger(c, e.phase, other); });
+      return;
+    }
+    const Vec relative = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+    auto collision = Kind::MakeCollision(other, self, (sideA ? e.bodyB : e.bodyA).get(), relative, e.contact);
+    PhysicsDispatch::Deliver(receivers, Kind::kCollisionHooks[phase], live,
+                             [&collision, &e](Component& c) { Kind::Collide(c, e.phase, collision); });
+  }
+
+  Pairs contacts_;
+  std::vector<Entry> entries_;
+  BroadPhase broadPhase_;
+  std::vector<BroadPhase::Box> boxes_;
+  std::vector<typename Pairs::Pair> current_;
+  std::vector<Event> events_;
+};
+
+}  // namespace engine
