@@ -69,6 +69,7 @@ void CustomizeController::Describe(engine::ClassBuilder<CustomizeController>& c)
       .Field("metallicButton", &CustomizeController::metallicButton)
       .Field("titleMenu", &CustomizeController::titleMenu)
       .Field("frontRearHolder", &CustomizeController::frontRearHolder)
+      .Field("rimColorButton", &CustomizeController::rimColorButton)
       .Method("ClickMenuItem", &CustomizeController::ClickMenuItem)
       .Method("ClickColorButton", &CustomizeController::ClickColorButton)
       .Method("ClickMetallicButton", &CustomizeController::ClickMetallicButton)
@@ -178,7 +179,15 @@ void CustomizeController::OnEnable() {
   vehicleBuilder_ = nullptr;
   if (vehicleParent && vehicleParent->childCount() > 0)
     vehicleBuilder_ = vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  // Each visit starts afresh: the last visit's light variant, open menu and pending strip builds
+  // belong to a vehicle that is gone and must not steer this one.
+  currentPart = nullptr;
+  frontLightsObject = nullptr;
+  isInteriorBodyMods = false;
+  wasBodyModsClicked = false;
+  buildNewParts = buildNewRims = buildNewTires = false;
   activeMod = 0;
+  ShowModLabel();
   TempCustomize* temp = TempCustomize::instance.get();
   if (!temp) activePart = 0;
   else if (!temp->bodyMods.empty()) activePart = temp->bodyMods[0];
@@ -287,6 +296,7 @@ void CustomizeController::SwitchMenu() {
   Show(frontRearHolder, false);
   Show(tintedWindowsSliderHolder, false);
   Show(WrapsSliderHolder, false);
+  Show(rimColorButton, false);
   if (metallicButton) {
     metallicButton->onClick.RemoveAllListeners();
     metallicButton->gameObject().SetActive(false);
@@ -341,6 +351,7 @@ void CustomizeController::SwitchMenu() {
       Show(frontRearHolder, true);
       if (slideBox) slideBox->HideAllSidePanels();
       buildNewRims = true;
+      Show(rimColorButton, true);
       BindFrontRear([this] { ClickFrontRims(); }, [this] { ClickRearRims(); });
       ClickFrontRims();
       yaw = 120;
@@ -524,11 +535,13 @@ engine::SceneObject* CustomizeController::Group(int mod) const {
 }
 
 void CustomizeController::ShowModLabel() {
-  engine::SceneObject* group = Group(activeMod);
-  if (modText && group) modText->text = GroupLabel(group->name());
+  if (modText) modText->text = ActiveGroupLabel();
 }
 
-std::string CustomizeController::ModLabel() const { return modText ? modText->text : std::string(); }
+std::string CustomizeController::ActiveGroupLabel() const {
+  engine::SceneObject* group = Group(activeMod);
+  return group ? GroupLabel(group->name()) : std::string();
+}
 
 engine::SceneObject* CustomizeController::CreateItem(const std::shared_ptr<engine::Template>& prefab,
                                                      engine::SceneObject* strip, float x, const std::string& name,
@@ -610,7 +623,7 @@ void CustomizeController::CreatePartItem(int price, int orderIndex, const std::s
 std::shared_ptr<engine::Sprite> CustomizeController::GetPartSprite(const std::string& name) const {
   // The sprite names know the groups by their one-word form ("FRONTBUMPERS"), the label has blanks.
   const std::string vehicle = Builder() ? Builder()->gameObject().name() : std::string();
-  return Thumbnail("Thumbs/" + Helper::PartSpriteName(name, Without(ModLabel(), ' '), vehicle));
+  return Thumbnail("Thumbs/" + Helper::PartSpriteName(name, Without(ActiveGroupLabel(), ' '), vehicle));
 }
 
 void CustomizeController::RefreshBottomOptionMenu(bool isInterior) {
@@ -652,7 +665,7 @@ void CustomizeController::ShowMod(bool) {
   // Groups that take a colour; their labels are compared in one-word form ("FRONT BUMPERS" too).
   static constexpr std::string_view kColoured[] = {"FRONTBUMPERS", "REARBUMPERS", "FENDERS",
                                                    "SIDEMIRRORS",  "SIDEPANEL",   "CAGE"};
-  const std::string label = Without(ModLabel(), ' ');
+  const std::string label = Without(ActiveGroupLabel(), ' ');
   const bool coloured = std::find(std::begin(kColoured), std::end(kColoured), label) != std::end(kColoured);
   if (slideBox) {
     if (coloured) slideBox->SwitchSidePanel(0);
@@ -674,7 +687,7 @@ void CustomizeController::ShowPart() {
   engine::SceneObject* group = Group(activeMod);
   if (!group) return;
   TempCustomize* temp = TempCustomize::instance.get();
-  const std::string label = Lower(ModLabel());
+  const std::string label = Lower(ActiveGroupLabel());
   for (int n = 0; n < group->childCount(); ++n) {
     engine::SceneObject* variant = group->GetChild(n);
     if (n != activePart) {
@@ -705,7 +718,7 @@ void CustomizeController::SetColor(const engine::Color& picked) {
     temp->bodyModColors[static_cast<std::size_t>(activeMod)] = color;
   }
   temp->RefreshEverything();
-  const std::string label = Upper(ModLabel());
+  const std::string label = Upper(ActiveGroupLabel());
   if (label == "SPARE WHEEL" || !currentPart) return;
   auto* renderer = currentPart->GetComponent<engine::MeshRenderer>();
   const bool fender = label.find("FENDER") != std::string::npos;

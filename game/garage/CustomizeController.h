@@ -94,6 +94,8 @@ class CustomizeController : public engine::Component {
   engine::Ref<engine::Text> titleMenu;
   /// Holder of the front/rear selector: first child front, second rear.
   engine::Ref<engine::SceneObject> frontRearHolder;
+  /// The button that opens the rim colour picker: offered, and billed, on the rims menu only.
+  engine::Ref<engine::SceneObject> rimColorButton;
 
   /// Menu shown.
   int selectedMenu = 1;
@@ -234,8 +236,9 @@ class CustomizeController : public engine::Component {
   void BindFrontRear(std::function<void()> front, std::function<void()> rear);
   /// Writes the active group's option label into `modText`.
   void ShowModLabel();
-  /// `modText`'s text ("" without a label).
-  std::string ModLabel() const;
+  /// The active group's option label, read from the group itself ("" without a group): the
+  /// group decides which rules apply (lights, roof lights, colours), never the label's last text.
+  std::string ActiveGroupLabel() const;
 
   engine::Ref<VehicleBuilder> vehicleBuilder_;
   /// The scroll view of the last strip sized.

@@ -147,6 +147,37 @@ namespace {
 
 // `set` types into a text field as a player would, and refuses what a control cannot take with
 // a line that says what it takes; the script goes on after each refusal.
+// The customise screen opened a second time after the lights group was open on the first
+// visit: every group the player opens shows the working copy's variant (the saved stock look),
+// none is left hidden by what the last visit's label said.
+TEST(GarageCustomizeE2E, ASecondVisitShowsEveryGroupsChosenVariant) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  auto r = RunnerProcess::Run({"--save", save, "play"},
+                              "frames 3\nframes 3\n"
+                              "tap CUSTOMIZE\nwait 1.5\n"
+                              "tap BODY\nframes 5\ntap LIGHTS\nframes 5\n"
+                              "tap BACK\nwait 0.5\ntap EXIT\nwait 1.5\n"
+                              "tap CUSTOMIZE\nwait 1.5\n"
+                              "tap BODY\nframes 5\nscreen\n"
+                              "tap \"REAR BUMPERS\"\nframes 5\nscreen\n"
+                              "tap FENDERS\nframes 5\nscreen\n"
+                              "tap \"SPARE WHEEL\"\nframes 5\nscreen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string stock = "Front_Bumpers Stock, Rear_Bumpers Stock, Fenders Stock";
+  int screens = 0;
+  for (auto at = r.output.find("> screen\n"); at != std::string::npos; at = r.output.find("> screen\n", at + 1)) {
+    ++screens;
+    const auto wears = r.output.find("wears ", at);
+    ASSERT_NE(wears, std::string::npos) << r.output;
+    const std::string line = r.output.substr(wears, r.output.find('\n', wears) - wears);
+    EXPECT_TRUE(Has(line, stock)) << line;
+  }
+  EXPECT_EQ(screens, 4) << r.output;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
+}
+
 TEST(RunnerSetE2E, TypesIntoATextFieldAndRefusesValuesAControlCannotTake) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
