@@ -150,7 +150,7 @@ int AutopilotCareer::Run(Runner& runner) {
   const std::string mode = "Canvas/Panels/ModeSelection";
   const std::string levels = "Canvas/Panels/LevelSelect";
   if (!RunUntilPanel(runner, "Canvas/Panels/MainMenu") || !PastTheRateDialog(runner) ||
-      !Tap(runner, "Canvas/Panels/MainMenu/Play"))
+      !Tap(runner, "Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play"))
     return Runner::kFailed;
   if (!RunUntilPanel(runner, mode)) return Runner::kFailed;
   runner.Print("screen: " + TextUnder(mode + "/Title"));

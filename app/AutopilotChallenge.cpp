@@ -68,7 +68,7 @@ int AutopilotChallenge::Run(Runner& runner) {
   runner.Print("garage: main menu, money " + Career::Money());
   const std::string mode = "Canvas/Panels/ModeSelection";
   if (!Career::RunUntilPanel(runner, "Canvas/Panels/MainMenu") || !Career::PastTheRateDialog(runner) ||
-      !Career::Tap(runner, "Canvas/Panels/MainMenu/Play") || !Career::RunUntilPanel(runner, mode) ||
+      !Career::Tap(runner, "Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play") || !Career::RunUntilPanel(runner, mode) ||
       !Career::Tap(runner, mode + "/" + freeDrive))
     return Runner::kFailed;
   if (!AutopilotLesson::RunUntilScene(runner, scene, Career::kScreenWaitSeconds)) {

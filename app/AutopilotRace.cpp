@@ -24,7 +24,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kRaceButton = "Canvas/Panels/MainMenu/Race";
+constexpr const char* kRaceButton = "Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Race";
 constexpr const char* kRaceScreen = "Canvas/Panels/MapSelection";
 constexpr const char* kFade = "LoadingCanvas";
 constexpr const char* kSearchText = "Canvas/Panels/MapSelection/OpponentSearch/Info";

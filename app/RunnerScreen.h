@@ -13,7 +13,7 @@ namespace app {
 class RunnerScreen {
  public:
   /// Lines in drawing order, such as
-  ///   button "PLAY" Canvas/Panels/MainMenu/Play
+  ///   button "PLAY" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play
   ///   text "TARMAC GARAGE" Canvas/Panels/MainMenu/Title
   ///   slider "VOLUME" 0.5 Canvas/Panels/Settings/Volume
   /// A control that cannot be operated carries " (disabled)"; one that a dialog or overlay

@@ -51,9 +51,11 @@ void UnlockedLockedVehicles::OnStart() { RefreshUI(); }
 void UnlockedLockedVehicles::OnFrame() {
   if (!canUpdate) return;
   canUpdate = false;
-  if (Data::selectedVehicle < 0) Data::selectedVehicle = 0;
   const int count = vehiclesParent ? vehiclesParent->childCount() : 0;
   engine::Log::Debug("COUNT: " + std::to_string(count));
+  // With nothing owned "no vehicle" must stay -1, so the menu's vehicle buttons say so.
+  if (NothingOwned() || count == 0) return;
+  if (Data::selectedVehicle < 0) Data::selectedVehicle = 0;
   if (Data::selectedVehicle >= count) return;
   // The row was built when the scene started; a customisation paid for on another panel since
   // then is only in the store.
@@ -62,7 +64,7 @@ void UnlockedLockedVehicles::OnFrame() {
 }
 
 bool UnlockedLockedVehicles::CountsAsUnlocked(int slot) const {
-  return SaveSystem::IsVehicleUnlocked(slot) ||
+  return SaveSystem::IsVehicleUnlocked(slot) || slot >= static_cast<int>(prices.size()) ||
          std::find(includedVehicles.begin(), includedVehicles.end(), slot) != includedVehicles.end();
 }
 
@@ -74,11 +76,8 @@ int UnlockedLockedVehicles::PriceOf(int slot) const {
 bool UnlockedLockedVehicles::NothingOwned() const { return SaveSystem::GetOwnedVehiclesNumber() <= 0; }
 
 void UnlockedLockedVehicles::RefreshUI() {
-  if (NothingOwned()) {
-    if (unlockedBar) unlockedBar->SetActive(false);
-    if (lockedBar) lockedBar->SetActive(false);
-    return;
-  }
+  // Nothing to unlock: the drive entries stay, and answer that no vehicle is selected.
+  if (NothingOwned()) return ShowUnlocked();
   // Slot 0 stands in for "none shown" before the decision, so an unlocked slot 0 is not
   // offered for sale.
   if (Data::selectedVehicle < 0) Data::selectedVehicle = 0;
@@ -94,15 +93,7 @@ void UnlockedLockedVehicles::ShowUnlocked() {
 void UnlockedLockedVehicles::ShowLocked() {
   if (Data::selectedVehicle < 0) Data::selectedVehicle = 0;
   const int slot = Data::selectedVehicle;
-  if (priceText) {
-    if (slot < static_cast<int>(prices.size())) {
-      priceText->text = Helper::FormatN0(PriceOf(slot));
-    } else {
-      engine::Log::Warning("UnlockedLockedVehicles: slot " + std::to_string(slot) +
-                           " has no unlock price; it unlocks free");
-      priceText->text = kFreeText;
-    }
-  }
+  if (priceText) priceText->text = Helper::FormatN0(PriceOf(slot));
   if (unlockedBar) unlockedBar->SetActive(false);
   if (lockedBar) lockedBar->SetActive(true);
   if (buyButton)

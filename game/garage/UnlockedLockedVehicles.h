@@ -28,15 +28,13 @@ class UnlockedLockedVehicles : public engine::Component {
   engine::Ref<engine::Button> buyButton;
   /// Unlock price on the locked bar.
   engine::Ref<engine::Text> priceText;
-  /// Unlock price in money per owned slot. A slot past the end has no price and unlocks free.
+  /// Unlock price in money per owned slot. A slot past the end (one bought in the shop) needs
+  /// no unlocking.
   std::vector<int> prices;
   /// Slots that count as unlocked without a purchase.
   std::vector<int> includedVehicles;
   /// Set when enabled; the next frame re-dresses the shown vehicle and clears it.
   bool canUpdate = false;
-
-  /// Text of the price label of a slot that has no unlock price.
-  static constexpr const char* kFreeText = "FREE";
 
   static void Describe(engine::ClassBuilder<UnlockedLockedVehicles>& c);
   void OnCreate() override;
@@ -53,13 +51,13 @@ class UnlockedLockedVehicles : public engine::Component {
   /// not-enough-funds dialog.
   void ClickBuy();
 
-  /// Unlocked in the store or listed in `includedVehicles`.
+  /// Unlocked in the store, listed in `includedVehicles` or past the end of `prices`.
   bool CountsAsUnlocked(int slot) const;
   /// The unlock price of a slot: 0 for a slot past the end of `prices`.
   int PriceOf(int slot) const;
 
  private:
-  /// With no owned vehicle there is nothing to unlock: both bars hide.
+  /// With no owned vehicle there is nothing to unlock.
   bool NothingOwned() const;
 };
 

@@ -38,18 +38,18 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
               back != std::string::npos)
       << r.output;
   const std::string mainMenu = r.output.substr(menu, play - menu);
-  EXPECT_TRUE(Has(mainMenu, "button \"PLAY\" Canvas/Panels/MainMenu/Play\n")) << mainMenu;
+  EXPECT_TRUE(Has(mainMenu, "button \"PLAY\" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n")) << mainMenu;
   EXPECT_TRUE(Has(mainMenu, "button \"SHOP\" Canvas/Panels/MainMenu/Shop\n")) << mainMenu;
   EXPECT_FALSE(Has(mainMenu, "CHOOSE A MODE")) << mainMenu;
   const std::string modePanel = r.output.substr(mode, back - mode);
-  EXPECT_TRUE(Has(r.output, "tapped Canvas/Panels/MainMenu/Play\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "tapped Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n")) << r.output;
   EXPECT_TRUE(Has(modePanel, "text \"CHOOSE A MODE\" Canvas/Panels/ModeSelection/Title\n")) << modePanel;
   EXPECT_TRUE(Has(modePanel, "button \"CITY 1 DRIVING LESSONS\"")) << modePanel;
   EXPECT_FALSE(Has(modePanel, "MainMenu")) << modePanel;
   EXPECT_FALSE(Has(modePanel, "Pick a vehicle first")) << "the first run's trucks are there to drive";
   EXPECT_TRUE(Has(modePanel, "panel: 1 ModeSelection\nmoney: 0, gold: 0\n")) << modePanel;
   const std::string afterBack = r.output.substr(back);
-  EXPECT_TRUE(Has(afterBack, "button \"PLAY\" Canvas/Panels/MainMenu/Play\n")) << afterBack;
+  EXPECT_TRUE(Has(afterBack, "button \"PLAY\" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n")) << afterBack;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 
   auto prefs = RunnerProcess::Run({"--save", save, "prefs", "owned_vehicles_number", "owned_vehicle_type_0",
@@ -104,7 +104,7 @@ TEST(GarageShellE2E, LeavingCustomisationAsksAndATapOnACoveredButtonIsRefused) {
   EXPECT_TRUE(Has(question, "button \"BACK\" Canvas/Panels/Customize/Back (covered)\n")) << question;
   EXPECT_TRUE(Has(r.output, "error: line 6: the tap on Canvas/Panels/Customize/Back did not reach it")) << r.output;
   const std::string end = r.output.substr(r.output.rfind("> screen\n"));
-  EXPECT_TRUE(Has(end, "button \"PLAY\" Canvas/Panels/MainMenu/Play\n")) << end;
+  EXPECT_TRUE(Has(end, "button \"PLAY\" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n")) << end;
   EXPECT_FALSE(Has(end, "DialogCanvas")) << end;
 }
 
@@ -122,7 +122,7 @@ TEST(GarageShellE2E, HoldPressesForFramesAndReleasesOnTheControl) {
                               "hold NOTHING 5\n");
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 1) << r.output;
-  EXPECT_TRUE(Has(r.output, "held Canvas/Panels/MainMenu/Play for 12 frames\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "held Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play for 12 frames\n")) << r.output;
   EXPECT_TRUE(Has(r.output, "text \"CHOOSE A MODE\" Canvas/Panels/ModeSelection/Title\n")) << r.output;
   EXPECT_TRUE(Has(r.output, "nothing shown is called \"NOTHING\"")) << r.output;
 }

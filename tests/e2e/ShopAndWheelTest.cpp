@@ -58,7 +58,79 @@ TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
   EXPECT_TRUE(Has(stored.output, "vehicle_1_unlocked\tint\t1\n")) << stored.output;
 }
 
-TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomLockedAtTheNextVisit) {
+TEST(ShopAndWheelE2E, ALockedSlotLeadsIntoNoDrivingSceneUntilItIsUnlocked) {
+  tarmac::test::TempDir dir;
+  const std::string save = FirstRun(dir);
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=15000"}).exitCode, 0);
+
+  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+                                                            "tap >\n"
+                                                            "wait 1.5\n"
+                                                            "screen\n"
+                                                            "tap PLAY\n"
+                                                            "tap RACE\n"
+                                                            "tap \"RACE MAPS SOLO\"\n"
+                                                            "tap BUY\n"
+                                                            "screen\n"
+                                                            "tap PLAY\n"
+                                                            "wait 1.5\n"
+                                                            "tap \"CITY 1 DRIVING LESSONS\"\n"
+                                                            "wait 1.5\n"
+                                                            "tap 1\n"
+                                                            "wait 2.5\n"
+                                                            "state\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  const std::string locked = AfterScreen(r.output, 1);
+  EXPECT_TRUE(Has(locked, "unlock bar: slot 1 locked, unlock for 15,000\n")) << locked;
+  EXPECT_TRUE(Has(locked, "button \"BUY\" Canvas/Panels/MainMenu/UnlockBar/LockedBar/Buy\n")) << locked;
+  for (const char* entry : {"PLAY", "RACE", "RACE MAPS SOLO"}) {
+    EXPECT_FALSE(Has(locked, "button \"" + std::string(entry) + "\"")) << entry << "\n" << locked;
+    EXPECT_TRUE(Has(r.output, "nothing shown is called \"" + std::string(entry) + "\"")) << entry;
+  }
+  EXPECT_TRUE(Has(AfterScreen(r.output, 2), "button \"PLAY\" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n"))
+      << r.output;
+  EXPECT_TRUE(Has(r.output, "loaded scene Terrain1 (index ")) << r.output;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "selected_vehicle", "vehicle_1_unlocked"});
+  EXPECT_TRUE(Has(stored.output, "money\tint\t0\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "selected_vehicle\tint\t1\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "vehicle_1_unlocked\tint\t1\n")) << stored.output;
+}
+
+TEST(ShopAndWheelE2E, WithNothingOwnedTheVehicleButtonsSayNoVehicleIsSelected) {
+  tarmac::test::TempDir dir;
+  const std::string save = FirstRun(dir);
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "owned_vehicles_number=0"}).exitCode, 0);
+
+  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+                                                            "frames 2\n"
+                                                            "screen\n"
+                                                            "tap CUSTOMIZE\n"
+                                                            "tap OK\n"
+                                                            "tap UPGRADES\n"
+                                                            "tap OK\n"
+                                                            "tap PLAY\n"
+                                                            "tap OK\n"
+                                                            "wait 1.5\n"
+                                                            "screen\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string menu = AfterScreen(r.output, 1);
+  EXPECT_TRUE(Has(menu, "button \"PLAY\" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n")) << menu;
+  EXPECT_FALSE(Has(menu, "LockedBar")) << menu;
+  std::size_t said = 0;
+  for (std::size_t at = r.output.find("Dialog: Pick a vehicle first!"); at != std::string::npos;
+       at = r.output.find("Dialog: Pick a vehicle first!", at + 1))
+    ++said;
+  EXPECT_EQ(said, 3u) << r.output;
+  EXPECT_TRUE(Has(AfterScreen(r.output, 2), "text \"TARMAC GARAGE\" Canvas/Panels/MainMenu/Title\n")) << r.output;
+  EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "selected_vehicle"});
+  EXPECT_TRUE(Has(stored.output, "selected_vehicle\t(none)\n")) << stored.output;
+}
+
+TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomReadyToDriveAtTheNextVisit) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
   ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=13000"}).exitCode, 0);
@@ -83,15 +155,16 @@ TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomLockedAtTheNextVisi
   auto stored = RunnerProcess::Run({"--save", save, "prefs", "money"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t1000\n")) << stored.output;
 
-  // The row is built when the garage loads: the ATV stands in slot 3 from the next visit, still
-  // locked behind the bar's price for that slot.
+  // The row is built when the garage loads: the ATV stands in slot 3 from the next visit, past
+  // the slots that have an unlock price, so it is driven as bought.
   auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                                 "tap >\nwait 1.5\ntap >\nwait 1.5\ntap >\nwait 1.5\n"
                                                                 "screen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
   const std::string row = AfterScreen(again.output, 1);
   EXPECT_TRUE(Has(row, "vehicle \"Car4(Clone)_savedindex-3\" slot 3")) << row;
-  EXPECT_TRUE(Has(row, "unlock bar: slot 3 locked, unlock for 20,000\n")) << row;
+  EXPECT_TRUE(Has(row, "unlock bar: slot 3 unlocked\n")) << row;
+  EXPECT_TRUE(Has(row, "button \"PLAY\" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n")) << row;
 }
 
 TEST(ShopAndWheelE2E, ASpinUsesTheTicketAndPaysWhatThePointerStopsOn) {

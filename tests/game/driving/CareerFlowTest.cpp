@@ -326,7 +326,7 @@ class CareerGarage : public CareerFlow {
   void OpenModePanel() {
     ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
     t.Frames(2);
-    ASSERT_TRUE(Click("Canvas/Panels/MainMenu/Play"));
+    ASSERT_TRUE(Click("Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play"));
     t.Seconds(1.5);
     ASSERT_TRUE(Shown("Canvas/Panels/ModeSelection"));
   }

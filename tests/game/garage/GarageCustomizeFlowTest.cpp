@@ -82,7 +82,7 @@ TEST_F(GarageCustomizeFlowTest, OnlyADragThatBeginsOnTheTouchAreaTurnsTheCamera)
   t.Frames(5);
   const float yaw = camera.transform().eulerAngles().y;
   // Released far off the button, so it is no click either.
-  ASSERT_TRUE(ui.Drag(Must("Canvas/Panels/MainMenu/Play"), {0, 0}, {0, 600}, 10));
+  ASSERT_TRUE(ui.Drag(Must("Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play"), {0, 0}, {0, 600}, 10));
   ASSERT_TRUE(Must("Canvas/Panels/MainMenu").activeSelf());
   t.Frames(30);
   EXPECT_NEAR(camera.transform().eulerAngles().y, yaw, 0.01f);

@@ -111,15 +111,13 @@ TEST_F(UnlockBarAndShopTest, TooLittleMoneyOpensTheFundsDialogAndUnlocksNothing)
   EXPECT_TRUE(LockedShown());
 }
 
-TEST_F(UnlockBarAndShopTest, ASlotWithoutAnUnlockPriceUnlocksFreeAndANegativeSelectionReadsAsSlotZero) {
+TEST_F(UnlockBarAndShopTest, ASlotPastThePricesNeedsNoUnlockAndANegativeSelectionReadsAsSlotZero) {
   bar->prices = {0, 15000};
   ShowSlot(2);
-  ASSERT_TRUE(LockedShown());
-  EXPECT_EQ(bar->priceText->text, game::UnlockedLockedVehicles::kFreeText);
-  SaveSystem::AddMoney(0, true);
+  EXPECT_TRUE(UnlockedShown()) << "a slot with no unlock price is driven as it is";
+  SaveSystem::AddMoney(100, true);
   bar->ClickBuy();
-  EXPECT_TRUE(SaveSystem::IsVehicleUnlocked(2));
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 0);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 100);
 
   bar->includedVehicles.clear();
   Data::selectedVehicle = -1;
