@@ -3,14 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "app/AutopilotCareer.h"
 #include "app/AutopilotChallenge.h"
@@ -27,7 +25,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "game/core/GamePlayData.h"
@@ -103,6 +100,7 @@ bool Runner::OpenSave() {
 
 bool Runner::Boot() {
   engine_ = std::make_unique<engine::Engine>();
+  engine_->AddSystem(&pacer_);
   if (!engine::Project::Load(options_.contentDir)) {
     PrintError("cannot load the game's content from " + options_.contentDir);
     return false;
@@ -142,19 +140,10 @@ void Runner::RunFrames(int count) {
 }
 
 void Runner::RunSeconds(double seconds) {
-  const double start = engine::Time::unscaledTimeAsDouble();
-  const double end = start + seconds - kTimeEpsilon;
-  const auto wallStart = std::chrono::steady_clock::now();
+  const double end = engine::Time::unscaledTimeAsDouble() + seconds - kTimeEpsilon;
   while (!quit_ && engine::Time::unscaledTimeAsDouble() < end) {
     engine_->Frame(frameSeconds());
     Step();
-    // A server answers in wall-clock time: while a reply is awaited the frames must not run
-    // ahead of it, or a script's "wait 3" would be over before any reply could come.
-    if (engine::Http::pendingCount() > 0) {
-      const std::chrono::duration<double> ahead{engine::Time::unscaledTimeAsDouble() - start};
-      const auto due = wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead);
-      if (due > std::chrono::steady_clock::now()) std::this_thread::sleep_until(due);
-    }
   }
 }
 

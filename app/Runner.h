@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/FramePacer.h"
 #include "app/RunnerCommands.h"
 #include "app/RunnerOptions.h"
 
@@ -36,10 +37,11 @@ class Runner {
 
   /// One line of the runner's own output.
   void Print(std::string_view line);
-  /// Runs frames at the fixed frame time, stopping early when the game asks to quit.
+  /// Runs frames at the fixed frame time, stopping early when the game asks to quit. Every frame
+  /// the runner runs, in any loop, keeps pace with the wall clock while a reply is awaited
+  /// (FramePacer).
   void RunFrames(int count);
-  /// Runs frames until `seconds` of unscaled time have passed (or the game asks to quit); while
-  /// an HTTP reply is awaited the frames keep pace with the wall clock.
+  /// Runs frames until `seconds` of unscaled time have passed (or the game asks to quit).
   void RunSeconds(double seconds);
   /// Prints the news of the frames just run: a scene change, the game asking to quit.
   void Step();
@@ -76,6 +78,8 @@ class Runner {
   RunnerOptions options_;
   RunnerCommands commands_;
   std::unique_ptr<engine::Preferences> store_;
+  /// Declared before the engine, so it outlives the engine that calls it.
+  FramePacer pacer_;
   std::unique_ptr<engine::Engine> engine_;
   /// The scene last reported, so a change is printed once.
   std::string shownScene_;

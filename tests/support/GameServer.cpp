@@ -27,6 +27,7 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
   double delay = 0.0;
   {
     std::lock_guard lock(mutex_);
+    delay = replyDelay_;
     requests_.push_back({req.method, req.target, req.body});
     res.status = 200;
     if (req.path == "/ios/app.php") {
@@ -37,7 +38,7 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
       res.set_content("OK", "text/plain");
     } else if (req.get_param_value("action") == "read") {
       const int map = std::atoi(req.get_param_value("map").c_str());
-      if (auto it = readDelays_.find(map); it != readDelays_.end()) delay = it->second;
+      if (auto it = readDelays_.find(map); it != readDelays_.end()) delay += it->second;
       if (forcedRead_) {
         res.status = forcedRead_->first;
         res.set_content(forcedRead_->second, "text/plain");
@@ -83,6 +84,11 @@ void GameServer::ReplyToReads(int status, std::string body) {
 void GameServer::DelayReads(int map, double seconds) {
   std::lock_guard lock(mutex_);
   readDelays_[map] = seconds;
+}
+
+void GameServer::DelayEveryReply(double seconds) {
+  std::lock_guard lock(mutex_);
+  replyDelay_ = seconds;
 }
 
 std::vector<GameServer::Request> GameServer::requests() const {

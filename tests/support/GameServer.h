@@ -42,6 +42,8 @@ class GameServer {
   void ReplyToReads(int status, std::string body);
   /// Reads of the map are answered only after this many seconds (or when the server stops).
   void DelayReads(int map, double seconds);
+  /// Every request is answered only after this many seconds, as by a server across a network.
+  void DelayEveryReply(double seconds);
 
   std::vector<Request> requests() const;
   /// Requests whose handler has finished: the reply is on its way.
@@ -55,6 +57,7 @@ class GameServer {
   std::map<int, std::string> records_;
   std::optional<std::pair<int, std::string>> forcedRead_;
   std::map<int, double> readDelays_;
+  double replyDelay_ = 0.0;
   std::vector<Request> requests_;
   int answered_ = 0;
   /// Last, so it stops (and its handlers end) before the state they use goes.
