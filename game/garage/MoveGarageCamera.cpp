@@ -14,12 +14,21 @@ void MoveGarageCamera::Describe(engine::ClassBuilder<MoveGarageCamera>& c) {
       .Field("OwnedVehiclesController", &MoveGarageCamera::ownedVehiclesController);
 }
 
-void MoveGarageCamera::Move(const engine::Vector3& position) {
-  if (!mainCamera) return;
+bool MoveGarageCamera::Move(const engine::Vector3& position) {
+  if (!mainCamera) return false;
   targetPosition = position;
   targetRotation = mainCamera->rotation();
   if (auto* orbit = mainCamera->gameObject().GetComponent<PivotViewRig>()) orbit->SetEnabled(false);
   canLerp = true;
+  return true;
+}
+
+void MoveGarageCamera::Stop() {
+  if (!canLerp) return;
+  canLerp = false;
+  velocity = {};
+  if (mainCamera)
+    if (auto* orbit = mainCamera->gameObject().GetComponent<PivotViewRig>()) orbit->SetEnabled(true);
 }
 
 void MoveGarageCamera::OnFrame() {

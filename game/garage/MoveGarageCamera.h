@@ -31,8 +31,11 @@ class MoveGarageCamera : public engine::Component {
 
   static void Describe(engine::ClassBuilder<MoveGarageCamera>& c);
   void OnFrame() override;
-  /// Starts a glide to `position`, keeping the camera's rotation.
-  void Move(const engine::Vector3& position);
+  /// Starts a glide to `position`, keeping the camera's rotation; false (nothing moves) without
+  /// a camera to glide.
+  bool Move(const engine::Vector3& position);
+  /// Ends a running glide where it stands and gives the camera back to its orbit.
+  void Stop();
 };
 
 }  // namespace game

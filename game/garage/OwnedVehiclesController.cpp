@@ -121,21 +121,27 @@ void OwnedVehiclesController::RefreshView() {
   if (active < 0 || active >= count) active = 0;
   Data::selectedVehicle = active;
   engine::Transform* shown = vehiclesParent->GetChild(active);
-  const engine::Transform* before = (uoc && uoc->target) ? uoc->target.get() : vehiclesParent->GetChild(0);
-  previousPosition = before->position();
+  // A glide starts from a vehicle of the row. The camera's last target may be gone (a
+  // single-vehicle panel's vehicle, destroyed with its panel) or stand elsewhere: then there is
+  // nothing to glide from, and the orbit puts the camera on the shown vehicle at once.
+  const engine::Transform* before = uoc ? uoc->target.get() : nullptr;
+  const bool fromRow = before && before->parent() == vehiclesParent.get();
+  previousPosition = fromRow ? before->position() : shown->position();
   if (uoc) uoc->target = shown;
   ShowWashButton();
   ShowToggleLightsButton();
 
-  if (visibleVehicles >= 2) {
+  bool gliding = false;
+  if (visibleVehicles >= 2 && fromRow && moveGarageCamera && uoc) {
     // Glide by the real offset between the two vehicles, so a wrap round the row also moves
     // towards the vehicle now shown.
     const engine::Vector3 offset = shown->position() - previousPosition;
-    if (moveGarageCamera && uoc) moveGarageCamera->Move(uoc->transform().position() + offset);
-    else canListVehicles = true;
-  } else {
-    canListVehicles = true;
+    gliding = moveGarageCamera->Move(uoc->transform().position() + offset);
+  } else if (!fromRow && moveGarageCamera) {
+    moveGarageCamera->Stop();
   }
+  // Browsing waits for a glide's arrival only when one has started.
+  if (!gliding) canListVehicles = true;
 
   for (int i = count - 1; i >= 0; --i) vehiclesParent->GetChild(i)->gameObject().SetActive(i == active);
   int fallen = 0;

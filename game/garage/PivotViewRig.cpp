@@ -129,13 +129,14 @@ void PivotViewRig::OnLateFrame() {
   distance = engine::Mathf::Lerp(distance, targetDistance, smoothingZoom);
 
   const engine::Vector3 centre = target->position();
-  float shown = distance;
   if (cameraCollision) {
+    // An obstacle sets the distance itself, so the camera eases back out with the zoom
+    // smoothing once the view is clear.
     engine::RaycastHit hit;
     const engine::Vector3 back = transform().rotation() * engine::Vector3{0.0f, 0.0f, -1.0f};
-    if (engine::Physics::Raycast(centre, back, hit, distance, kObstacleMask)) shown = hit.distance;
+    if (engine::Physics::Raycast(centre, back, hit, distance, kObstacleMask)) distance = hit.distance;
   }
-  transform().SetPosition(centre + transform().rotation() * engine::Vector3{0.0f, 0.0f, -shown});
+  transform().SetPosition(centre + transform().rotation() * engine::Vector3{0.0f, 0.0f, -distance});
 
   if (!spinning) xVelocity *= dampeningX;
   yVelocity *= dampeningY;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Vector3.h"
 #include "engine/ui/UiScreen.h"
+#include "game/core/Data.h"
+#include "game/garage/PivotViewRig.h"
 #include "tests/game/garage/ShippedGarage.h"
 
 namespace {
@@ -29,6 +33,37 @@ TEST_F(GarageAcrossVisitsTest, TheRimColourButtonIsOfferedOnTheRimsMenuOnly) {
     Tap(std::string("Canvas/Panels/Customize/Screen/Sidebar/") + c.menu);
     t().Frames(5);
     EXPECT_EQ(Offered("RIM COLOR"), c.offered) << c.menu;
+  }
+}
+
+TEST_F(GarageAcrossVisitsTest, BackInTheShowroomTheCameraIsOnTheShownVehiclesOrbitFromItsFirstFrame) {
+  const struct {
+    const char* menuButton;
+    std::vector<const char*> wayBack;
+  } cases[] = {{"Customize", {"Canvas/Panels/Customize/Back", "DialogCanvas/CustomizeDialog/Exit"}},
+               {"Upgrades", {"Canvas/Panels/Upgrades/Back"}}};
+  for (const auto& c : cases) {
+    Restart();
+    Next(1);
+    ASSERT_EQ(game::Data::selectedVehicle, 1);
+    Open(c.menuButton);
+    for (const char* tap : c.wayBack) Tap(tap);
+    engine::SceneObject& menu = Must("Canvas/Panels/MainMenu");
+    engine::SceneObject& camera = Must("GarageSet/GarageCamera");
+    const auto& orbit = *camera.GetComponent<game::PivotViewRig>();
+    const engine::Transform& shown = *Must("GarageSet/Vehicles").transform().GetChild(1);
+    int checked = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      t().Frames(1);
+      if (!menu.activeSelf()) continue;
+      ++checked;
+      ASSERT_EQ(orbit.target.get(), &shown) << c.menuButton;
+      const engine::Vector3 onOrbit =
+          shown.position() + camera.transform().rotation() * engine::Vector3{0.0f, 0.0f, -orbit.distance};
+      ASSERT_LT(engine::Vector3::Distance(camera.transform().position(), onOrbit), 0.01f)
+          << c.menuButton << ", main-menu frame " << checked;
+    }
+    EXPECT_GT(checked, 60) << c.menuButton;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UiInput.h"
 #include "game/garage/FreezePosition.h"
 #include "game/garage/FreezePositionManual.h"
@@ -144,6 +145,28 @@ TEST_F(GarageCameraTest, APinchZoomsByItsSpreadWithinTheRange) {
   input.FingerUp(1);
   t.Frames(200);
   EXPECT_NEAR(orbit->distance, 5.0f, 0.01f);
+}
+
+TEST_F(GarageCameraTest, AnObstacleSetsTheDistanceAndTheCameraEasesBackOutWithTheZoomSmoothing) {
+  orbit->cameraCollision = true;
+  t.Frames(1);
+  ASSERT_FLOAT_EQ(orbit->distance, 10.0f);
+  // A wall on the obstacle layer 4 units behind the target, between it and the camera.
+  SceneObject& wall = t.engine().CreateObject("Wall");
+  wall.SetLayer(8);
+  wall.transform().SetPosition(camera->transform().position() * 0.4f);
+  wall.AddComponent<engine::BoxCollider>().size = {20.0f, 20.0f, 0.2f};
+  t.Frames(1);
+  const float hit = orbit->distance;
+  EXPECT_NEAR(hit, 3.9f, 0.05f) << "the distance itself is the hit's";
+  EXPECT_NEAR(Vector3::Distance(camera->transform().position(), target->transform().position()), hit, 1e-3f);
+
+  engine::Destroy(&wall);
+  t.Frames(1);
+  t.Frames(1);
+  // Eased from the hit towards the zoom target by the smoothing factor, frame by frame.
+  const float once = hit + (10.0f - hit) * orbit->smoothingZoom;
+  EXPECT_NEAR(orbit->distance, once + (10.0f - once) * orbit->smoothingZoom, 1e-3f);
 }
 
 }  // namespace

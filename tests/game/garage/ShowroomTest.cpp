@@ -283,17 +283,40 @@ TEST_F(ShowroomTest, TheSingleVehiclePanelSpawnsTheSelectedSlotPinnedAndDestroys
 
 namespace {
 
-TEST_F(ShowroomTest, ARefreshWithoutACameraTargetMeasuresFromTheFirstVehicle) {
+TEST_F(ShowroomTest, ARefreshFromATargetOutsideTheRowPutsTheCameraOnTheShownVehiclesOrbitAtOnce) {
   Own(3);
   OwnedVehiclesController& c = Showroom(2);
   Arrive(c);
-  orbit->target = nullptr;
-  c.active = 2;
-  const float before = camera->transform().position().x;
-  c.RefreshView();
-  EXPECT_EQ(orbit->target.get(), &row->GetChild(2)->transform());
-  for (int i = 0; i < 600 && glide->canLerp; ++i) t.Frames(1);
-  EXPECT_NEAR(camera->transform().position().x - before, 20.0f, 0.05f);
+  SceneObject& elsewhere = t.engine().CreateObject("PanelVehicle");
+  elsewhere.transform().SetPosition({-40, 0, 5});
+  // The last target destroyed with its panel (reads as none), or one standing outside the row.
+  for (SceneObject* last : {static_cast<SceneObject*>(nullptr), &elsewhere}) {
+    orbit->target = last ? &last->transform() : nullptr;
+    c.active = 2;
+    c.RefreshView();
+    EXPECT_EQ(orbit->target.get(), &row->GetChild(2)->transform());
+    EXPECT_FALSE(glide->canLerp) << "no glide from " << (last ? "outside the row" : "a destroyed target");
+    EXPECT_TRUE(c.canListVehicles);
+    t.Frames(1);
+    const Vector3 onOrbit = row->GetChild(2)->transform().position() +
+                            camera->transform().rotation() * Vector3{0.0f, 0.0f, -orbit->distance};
+    EXPECT_LT(Vector3::Distance(camera->transform().position(), onOrbit), 1e-3f);
+    c.active = 0;
+    c.RefreshView();
+    Arrive(c);
+  }
+}
+
+TEST_F(ShowroomTest, AGlideThatCannotStartLeavesBrowsingPossible) {
+  Own(3);
+  OwnedVehiclesController& c = Showroom(2);
+  Arrive(c);
+  glide->mainCamera = nullptr;
+  c.NextVehicle();
+  EXPECT_EQ(c.active, 1);
+  EXPECT_TRUE(c.canListVehicles);
+  c.NextVehicle();
+  EXPECT_EQ(c.active, 2);
 }
 
 }  // namespace
