@@ -195,7 +195,7 @@ bool Autopilot::PrepareRoute(const std::vector<Vector3>& points, float cruiseKmh
   end.kind = Mark::Kind::End;
   end.s = end.entry = end.exit = lengths_.back();
   marks_.push_back(end);
-  return true;
+  return GetIn(why);
 }
 
 float Autopilot::remaining() const {

@@ -32,7 +32,8 @@ class Autopilot {
   /// the scene has no vehicle or no lesson layout to drive.
   bool Prepare(std::string& why);
   /// Drives along `points` (after the vehicle's own position) at `cruiseKmh`, with no rule
-  /// zones, and stops at the last point; false with `why` when the scene has no vehicle.
+  /// zones, and stops at the last point (getting in first when on foot); false with `why` when
+  /// the scene has no vehicle.
   bool PrepareRoute(const std::vector<engine::Vector3>& points, float cruiseKmh, std::string& why);
   /// Distance (m) still to drive to the end of the route.
   float remaining() const;

@@ -6,6 +6,10 @@
 #include "app/Runner.h"
 #include "app/RunnerCommands.h"
 #include "app/RunnerText.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiScreen.h"
+#include "game/driving/BlinkerButton.h"
+#include "game/driving/TPC_Bridge.h"
 #include "game/driving/VehicleSpawner.h"
 
 namespace app {
@@ -20,6 +24,15 @@ engine::CarController* Car() {
 }
 
 constexpr const char* kNoVehicle = "no player's vehicle in this scene (drive in a terrain)";
+constexpr const char* kOnFoot = "get in first";
+
+/// The vehicle the player sits in; null (with `why`) when there is none or the player is on foot.
+engine::CarController* Driven(std::string& why) {
+  engine::CarController* car = Car();
+  if (!car) why = kNoVehicle;
+  else if (game::TPC_Bridge::PlayerOnFoot()) why = kOnFoot, car = nullptr;
+  return car;
+}
 
 void PrintSpeed(Runner& runner, const engine::CarController& car) {
   char text[64];
@@ -33,14 +46,20 @@ std::string Drive(Runner& runner, const RunnerCommands::Args& args) {
   if (args.size() != 3 || !RunnerText::ToNumber(args[0], -1.0, 1.0, throttle) ||
       !RunnerText::ToNumber(args[1], -1.0, 1.0, steer) || !RunnerText::ToNumber(args[2], 0.0, kMaxSeconds, seconds))
     return "drive needs THROTTLE (-1 to 1), STEER (-1 left to 1 right) and SECONDS";
-  engine::CarController* car = Car();
-  if (!car) return kNoVehicle;
+  std::string why;
+  engine::CarController* car = Driven(why);
+  if (!car) return why;
   car->throttleInput = static_cast<float>(throttle);
   car->steerInput = static_cast<float>(steer);
   car->brakeInput = 0.0f;
   car->handbrakeInput = 0.0f;
   runner.RunSeconds(seconds);
-  if (engine::CarController* after = Car()) PrintSpeed(runner, *after);
+  // The finger leaves the pedal and the wheel: the car rolls on and slows by itself.
+  if (engine::CarController* after = Car()) {
+    after->throttleInput = 0.0f;
+    after->steerInput = 0.0f;
+    PrintSpeed(runner, *after);
+  }
   return "";
 }
 
@@ -48,8 +67,9 @@ std::string Brake(Runner& runner, const RunnerCommands::Args& args) {
   double seconds = 0;
   if (args.size() != 1 || !RunnerText::ToNumber(args[0], 0.0, kMaxSeconds, seconds))
     return "brake needs SECONDS";
-  engine::CarController* car = Car();
-  if (!car) return kNoVehicle;
+  std::string why;
+  engine::CarController* car = Driven(why);
+  if (!car) return why;
   car->throttleInput = 0.0f;
   car->brakeInput = 1.0f;
   car->handbrakeInput = 0.0f;
@@ -61,27 +81,49 @@ std::string Brake(Runner& runner, const RunnerCommands::Args& args) {
   return "";
 }
 
+/// The shown HUD button that switches `side`'s blinker, or null.
+engine::SceneObject* BlinkerButtonFor(engine::IndicatorState side) {
+  for (const engine::UiScreen::Item& item : engine::UiScreen::Shown()) {
+    if (item.kind != engine::UiScreen::Item::Kind::Button) continue;
+    const auto* button = item.object->GetComponent<game::BlinkerButton>();
+    if (button && button->side == side) return item.object;
+  }
+  return nullptr;
+}
+
 std::string Blinker(Runner& runner, const RunnerCommands::Args& args) {
   if (args.size() != 1 || (args[0] != "left" && args[0] != "right" && args[0] != "off"))
     return "blinker needs left, right or off";
-  engine::CarController* car = Car();
-  if (!car) return kNoVehicle;
-  // As the HUD's buttons: the indicator first, then the spawner's handlers read it.
-  car->indicatorsOn = args[0] == "left"    ? engine::IndicatorState::Left
-                      : args[0] == "right" ? engine::IndicatorState::Right
-                                           : engine::IndicatorState::Off;
-  game::VehicleSpawner::instance->ClickLeftBlinker();
-  game::VehicleSpawner::instance->ClickRightBlinker();
-  runner.Print("blinker " + args[0]);
+  std::string why;
+  engine::CarController* car = Driven(why);
+  if (!car) return why;
+  // A tap on the side's HUD button; "off" taps the lit side's button again.
+  engine::IndicatorState side = args[0] == "left" ? engine::IndicatorState::Left : engine::IndicatorState::Right;
+  if (args[0] == "off") {
+    if (car->indicatorsOn == engine::IndicatorState::Off) {
+      runner.Print("blinker off already");
+      return "";
+    }
+    if (car->indicatorsOn != engine::IndicatorState::Left && car->indicatorsOn != engine::IndicatorState::Right)
+      return "the hazard lights are on; no blinker button switches them off";
+    side = car->indicatorsOn;
+  }
+  engine::SceneObject* button = BlinkerButtonFor(side);
+  if (!button) return "no " + std::string(side == engine::IndicatorState::Left ? "left" : "right") + " blinker button on the screen";
+  const std::string path = engine::UiScreen::PathOf(*button);
+  const bool landed = engine::UiDriver(runner.frameSeconds()).Click(*button);
+  runner.Step();
+  if (!landed) return "the tap on " + path + " did not reach it (something covers it, or it is hidden)";
+  runner.Print("blinker " + args[0] + " (tapped " + path + ")");
   return "";
 }
 
 }  // namespace
 
 void DriveCommands::AddTo(RunnerCommands& commands) {
-  commands.Add("drive", "drive THROTTLE STEER SECONDS  hold throttle (-1..1) and steering (-1 left..1 right)", Drive);
+  commands.Add("drive", "drive THROTTLE STEER SECONDS  hold throttle (-1..1) and steering (-1 left..1 right), then let go", Drive);
   commands.Add("brake", "brake SECONDS   hold the brake (at a standstill it reverses)", Brake);
-  commands.Add("blinker", "blinker left|right|off  switch the blinkers as the HUD's buttons do", Blinker);
+  commands.Add("blinker", "blinker left|right|off  tap the side's HUD blinker button (off: the lit side's again)", Blinker);
 }
 
 }  // namespace app

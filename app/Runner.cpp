@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,6 +32,7 @@
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SceneController.h"
+#include "game/driving/TPC_Bridge.h"
 #include "game/driving/VehicleSpawner.h"
 
 namespace app {
@@ -161,6 +163,16 @@ void Runner::PrintState() {
   }
   Print("money: " + game::Helper::FormatN0(game::SaveSystem::GetCurrentMoney()) +
         ", gold: " + game::Helper::FormatN0(game::SaveSystem::GetCurrentGold()));
+  if (const game::VehicleSpawner* spawner = game::VehicleSpawner::instance.get(); spawner && spawner->carController) {
+    const engine::CarController& car = *spawner->carController;
+    const engine::Vector3 at = car.transform().position();
+    char line[160];
+    std::snprintf(line, sizeof line, "vehicle: at (%.1f, %.1f, %.1f), heading %.0f degrees, speed %.1f km/h%s, %s",
+                  static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(at.z),
+                  static_cast<double>(car.transform().eulerAngles().y), static_cast<double>(car.speed()),
+                  car.direction() < 0 ? " (reverse)" : "", game::TPC_Bridge::PlayerOnFoot() ? "on foot" : "in the car");
+    Print(line);
+  }
   if (game::VehicleSpawner::instance)
     Print("mistakes: " + std::to_string(game::GamePlayData::infractions) + " of " +
           std::to_string(game::GamePlayData::maxInfractions));

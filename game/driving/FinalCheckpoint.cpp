@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "game/core/EventManager.h"
+#include "game/driving/TPC_Bridge.h"
 
 namespace game {
 
@@ -12,7 +13,9 @@ void FinalCheckpoint::Describe(engine::ClassBuilder<FinalCheckpoint>& c) {
 }
 
 void FinalCheckpoint::OnFrame() {
-  const bool occupied = _frontZone && _rearZone && _frontZone->GetState() && _rearZone->GetState();
+  // An empty car in the box passes nothing: the test waits until the player is back in.
+  const bool occupied = _frontZone && _rearZone && _frontZone->GetState() && _rearZone->GetState() &&
+                        !TPC_Bridge::PlayerOnFoot();
   if (!occupied) {
     _eventIsCalled = false;
     return;

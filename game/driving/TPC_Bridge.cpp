@@ -36,12 +36,32 @@ void TPC_Bridge::GetOutOfCar() {
 
 void TPC_Bridge::GetInCar() { HideTPC(); }
 
+bool TPC_Bridge::PlayerOnFoot() { return instance && instance->onFoot_; }
+
+void TPC_Bridge::HoldVehicle(bool held) {
+  VehicleSpawner* spawner = VehicleSpawner::instance.get();
+  engine::CarController* car = spawner ? spawner->carController.get() : nullptr;
+  if (!car) return;
+  if (held) {
+    car->SetSpeed(0.0f);
+    car->throttleInput = 0.0f;
+    car->brakeInput = 0.0f;
+    car->steerInput = 0.0f;
+  }
+  car->handbrakeInput = held ? 1.0f : 0.0f;
+  car->engineRunning = !held;
+}
+
 void TPC_Bridge::ShowTPC() {
+  onFoot_ = true;
+  HoldVehicle(true);
   if (drivingCanvas) drivingCanvas->SetActive(false);
   if (TPCObject) TPCObject->SetActive(true);
 }
 
 void TPC_Bridge::HideTPC() {
+  onFoot_ = false;
+  HoldVehicle(false);
   if (TPCObject) TPCObject->SetActive(false);
   if (drivingCanvas) drivingCanvas->SetActive(true);
 }

@@ -15,7 +15,9 @@ namespace game {
 /// Switches a driving scene between walking and driving: on foot the walking character (with
 /// its camera and controls) stands beside the vehicle and the driving controls are hidden; in
 /// the car it is the other way round. A scene with a bridge starts on foot, 4 units to the
-/// world -x side of the vehicle the spawner brought.
+/// world -x side of the vehicle the spawner brought. Nobody drives an empty car: on foot the
+/// vehicle stands still with its handbrake held and its engine off, and the lesson judges no
+/// rule, until the player gets in again.
 class TPC_Bridge : public engine::Component {
   TARMAC_COMPONENT(TPC_Bridge)
  public:
@@ -48,8 +50,17 @@ class TPC_Bridge : public engine::Component {
   void ShowTPC();
   /// Hides the character set and shows the driving controls.
   void HideTPC();
+  /// The player stands beside the vehicle of this scene (false in a scene without a bridge).
+  static bool PlayerOnFoot();
+
   /// Puts the character 4 units to the world -x side of `vehicle`, facing it, and shows it.
   void SetCharacterPosition(engine::Transform* vehicle);
+
+ private:
+  /// Stops the player's vehicle and holds it (engine off, handbrake on), or lets it go again.
+  static void HoldVehicle(bool held);
+
+  bool onFoot_ = false;
 };
 
 }  // namespace game

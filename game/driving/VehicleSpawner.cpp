@@ -16,6 +16,7 @@
 #include "game/driving/LevelInterface.h"
 #include "game/driving/SceneInterface.h"
 #include "game/driving/StaticHelper.h"
+#include "game/driving/TPC_Bridge.h"
 
 namespace game {
 namespace {
@@ -130,7 +131,8 @@ void VehicleSpawner::OnStart() {
 float VehicleSpawner::Speed() const { return carController ? carController->speed() : 0.0f; }
 
 void VehicleSpawner::OnFrame() {
-  if (!checkSpeed || !carController || Speed() > kStoppedSpeed) return;
+  // A stop made by getting out counts once the player is back in the car.
+  if (!checkSpeed || !carController || Speed() > kStoppedSpeed || TPC_Bridge::PlayerOnFoot()) return;
   checkSpeed = false;
   EventManager::Trigger("SpeedStopped");
 }
@@ -140,7 +142,7 @@ void VehicleSpawner::CheckSpeed() { checkSpeed = true; }
 void VehicleSpawner::StopCheckSpeed() { checkSpeed = false; }
 
 void VehicleSpawner::CheckSpeedLimits() {
-  if (GamePlayData::mode != 1) return;
+  if (GamePlayData::mode != 1 || TPC_Bridge::PlayerOnFoot()) return;
   const int limit = StaticHelper::instance ? StaticHelper::instance->currentSpeedLimit : 30;
   const float speed = Speed();
   engine::Log::Info("Current speed: " + SpeedText(speed) + "; SPEED LIMIT: " + std::to_string(limit));

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EventManager.h"
 #include "game/driving/StaticHelper.h"
+#include "game/driving/TPC_Bridge.h"
 
 namespace game {
 
@@ -40,8 +41,11 @@ bool WaitPoint::Drawn() const {
 }
 
 void WaitPoint::OnFrame() {
-  const bool occupied = _frontZone && _rearZone && _frontZone->GetState() && _rearZone->GetState();
+  // Waiting counts only with the player in the car; getting out ends the countdown.
+  const bool occupied = _frontZone && _rearZone && _frontZone->GetState() && _rearZone->GetState() &&
+                        !TPC_Bridge::PlayerOnFoot();
   if (!occupied) {
+    if (_eventIsCalled && TPC_Bridge::PlayerOnFoot()) Stop();
     _eventIsCalled = false;
     return;
   }

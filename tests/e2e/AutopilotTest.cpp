@@ -21,6 +21,12 @@ RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::
   return result;
 }
 
+/// Plays `script` in career lesson `lesson` ("Terrain1:0") with a fresh save folder in `dir`.
+RunnerProcess::Result PlayLesson(const tarmac::test::TempDir& dir, const std::string& lesson, const std::string& script) {
+  std::ofstream(dir.File("script.txt")) << script;
+  return Tarmac(dir, {"play", "--lesson", lesson, "--script", dir.File("script.txt")});
+}
+
 /// Options the runner refuses: with this exit code and a line that says this.
 struct Refusal {
   std::vector<std::string> args;
@@ -84,21 +90,22 @@ TEST(LessonOptions, BadLessonsAreRefused) {
 
 TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
   tarmac::test::TempDir dir;
-  std::ofstream(dir.File("drive.txt")) << "blinker left\n"
-                                          "drive 1 0 2\n"
-                                          "brake 0.5\n"
-                                          "blinker off\n"
-                                          "drive 2 0 1\n"
-                                          "blinker up\n"
-                                          "state\n";
-  auto r = Tarmac(dir, {"play", "--lesson", "Terrain1:0", "--script", dir.File("drive.txt")});
+  auto r = PlayLesson(dir, "Terrain1:0", "tap \"GET IN\"\n"
+                                  "blinker left\n"
+                                  "drive 1 0 2\n"
+                                  "brake 0.5\n"
+                                  "blinker off\n"
+                                  "drive 2 0 1\n"
+                                  "blinker up\n"
+                                  "state\n");
   EXPECT_TRUE(Has(r.output, "loaded scene Terrain1")) << r.output;
-  EXPECT_TRUE(Has(r.output, "blinker left")) << r.output;
+  EXPECT_TRUE(Has(r.output, "blinker left (tapped Canvas/DrivingControls/LeftBlinker)")) << r.output;
+  EXPECT_TRUE(Has(r.output, "blinker off (tapped Canvas/DrivingControls/LeftBlinker)")) << r.output;
   // Two seconds of full throttle at 12 km/h per second, then half a second of full brake.
   EXPECT_TRUE(Has(r.output, "speed: 24.0 km/h")) << r.output;
   EXPECT_TRUE(Has(r.output, "speed: 1.5 km/h")) << r.output;
-  EXPECT_TRUE(Has(r.output, "line 5: drive needs THROTTLE")) << r.output;
-  EXPECT_TRUE(Has(r.output, "line 6: blinker needs left, right or off")) << r.output;
+  EXPECT_TRUE(Has(r.output, "line 6: drive needs THROTTLE")) << r.output;
+  EXPECT_TRUE(Has(r.output, "line 7: blinker needs left, right or off")) << r.output;
   EXPECT_TRUE(Has(r.output, "scene: Terrain1 (index 2)\n")) << r.output;
   EXPECT_TRUE(Has(r.output, "mistakes: 0 of 4\n")) << r.output;
   EXPECT_EQ(r.exitCode, 1);
@@ -107,6 +114,63 @@ TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
   std::ofstream(dir.File("garage.txt")) << "drive 1 0 1\n";
   r = Tarmac(dir, {"play", "--script", dir.File("garage.txt")});
   EXPECT_TRUE(Has(r.output, "no player's vehicle in this scene")) << r.output;
+}
+
+// The pedal goes up when the command's seconds are over: the car rolls out instead of
+// accelerating through every later wait.
+TEST(DriveCommands, DriveLetsThePedalGoAfterItsSeconds) {
+  tarmac::test::TempDir dir;
+  auto r = PlayLesson(dir, "Terrain1:0", "tap \"GET IN\"\n"
+                                  "drive 0.5 0 1\n"
+                                  "wait 4\n"
+                                  "state\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "speed: 6.0 km/h")) << r.output;
+  EXPECT_TRUE(Has(r.output, "heading 0 degrees, speed 0.0 km/h, in the car")) << r.output;
+}
+
+// The runner's blinker taps the side's button as a player does: LEFT then RIGHT leaves the left
+// side as the lesson saw it last pressed, so the left zone of level 8 counts it correct.
+TEST(DriveCommands, BlinkerTapsTheSidesHudButton) {
+  tarmac::test::TempDir dir;
+  auto r = PlayLesson(dir, "Terrain1:8", "tap \"GET IN\"\n"
+                                  "blinker left\n"
+                                  "blinker right\n"
+                                  "drive 1 0 2\n"
+                                  "drive 0 0 3\n"
+                                  "drive 0.6 0 2\n"
+                                  "drive 0 0 2\n"
+                                  "state\n"
+                                  "screen\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "blinker right (tapped Canvas/DrivingControls/RightBlinker)")) << r.output;
+  EXPECT_TRUE(Has(r.output, "text \"CORRECT BLINKER USAGE\"")) << r.output;
+  EXPECT_TRUE(Has(r.output, "mistakes: 0 of 4\n")) << r.output;
+}
+
+// Nobody drives from outside the car: on foot the pedals and blinkers are refused, and getting
+// out of a rolling car stops it where it is, short of the parking box, until the player is back in.
+TEST(DriveCommands, OnFootTheCarStandsStillAndNothingDrivesIt) {
+  tarmac::test::TempDir dir;
+  auto r = PlayLesson(dir, "Terrain1:0", "drive 1 0 1\n"
+                                  "brake 1\n"
+                                  "blinker left\n"
+                                  "tap \"GET IN\"\n"
+                                  "drive 1 0 2.25\n"
+                                  "tap \"GET OUT\"\n"
+                                  "wait 6\n"
+                                  "state\n"
+                                  "screen\n"
+                                  "tap \"GET IN\"\n"
+                                  "state\n");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  for (const char* line : {"line 1: get in first", "line 2: get in first", "line 3: get in first"})
+    EXPECT_TRUE(Has(r.output, line)) << line << "\n" << r.output;
+  EXPECT_TRUE(Has(r.output, "speed: 26.9 km/h")) << r.output;
+  EXPECT_TRUE(Has(r.output, "heading 0 degrees, speed 0.0 km/h, on foot")) << r.output;
+  EXPECT_TRUE(Has(r.output, "heading 0 degrees, speed 0.0 km/h, in the car")) << r.output;
+  EXPECT_FALSE(Has(r.output, "LESSON PASSED")) << r.output;
+  EXPECT_TRUE(Has(r.output, "money: 0, gold: 0")) << r.output;
 }
 
 class EveryChallenge : public ::testing::TestWithParam<const char*> {};

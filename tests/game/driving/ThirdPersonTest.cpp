@@ -86,6 +86,45 @@ TEST_P(ThirdPerson, ALessonStartsOnFootBesideTheCarAndTheButtonsSwitchBetweenWal
   ExpectBesideTheVehicle();
 }
 
+// Nobody drives an empty car: getting out stops the car where it is and holds it, and a car
+// put into the parking box while the player stands beside it passes nothing until they are back in.
+TEST_P(ThirdPerson, AnEmptyCarStandsStillAndPassesNothingUntilThePlayerIsBackIn) {
+  game::GamePlayData::level = 0;
+  ASSERT_TRUE(t.engine().LoadSceneNow(GetParam()));
+  t.Frames(1);
+  auto* car = game::VehicleSpawner::instance->carController.get();
+  ASSERT_TRUE(ui.Click(*Find("ThirdPerson/TPCObject/Controls/GetIn")));
+  EXPECT_FALSE(game::TPC_Bridge::PlayerOnFoot());
+  car->throttleInput = 1.0f;
+  t.Seconds(1.0);
+  ASSERT_GT(car->speed(), 5.0f);
+  ASSERT_TRUE(ui.Click(*Find("Canvas/DrivingControls/GetOut")));
+  const Vector3 stopped = car->transform().position();
+  EXPECT_TRUE(game::TPC_Bridge::PlayerOnFoot());
+  EXPECT_EQ(car->speed(), 0.0f);
+  // Whatever writes the pedals meanwhile, the held car stays put.
+  car->throttleInput = 1.0f;
+  t.Seconds(2.0);
+  EXPECT_EQ(car->speed(), 0.0f);
+  EXPECT_NEAR(Vector3::Distance(car->transform().position(), stopped), 0.0f, 1e-4f);
+
+  // Through the route's checkpoint in the car, then into the box on foot.
+  ASSERT_TRUE(ui.Click(*Find("ThirdPerson/TPCObject/Controls/GetIn")));
+  car->throttleInput = 0.0f;
+  car->transform().SetPosition(Find("Levels/Level0/Route/Checkpoint1")->transform().position());
+  t.Frames(3);
+  ASSERT_TRUE(Shown("Levels/Level0/Parking"));
+  ASSERT_TRUE(ui.Click(*Find("Canvas/DrivingControls/GetOut")));
+  const Vector3 front = Find("Levels/Level0/Parking/FrontZone")->transform().position();
+  const Vector3 rear = Find("Levels/Level0/Parking/RearZone")->transform().position();
+  car->transform().SetPosition((front + rear) * 0.5f);
+  t.Seconds(1.0);
+  EXPECT_FALSE(Shown("Dialogs/PassDialog"));
+  ASSERT_TRUE(ui.Click(*Find("ThirdPerson/TPCObject/Controls/GetIn")));
+  t.Frames(2);
+  EXPECT_TRUE(Shown("Dialogs/PassDialog"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCities, ThirdPerson, ::testing::Values("Terrain1", "Terrain2"));
 
 /// A scene from content text, with the slow-motion queue put back after each test.
