@@ -51,7 +51,7 @@ bool DriveLesson(Runner& runner, const std::string& scene) {
     pilot.Drive();
     runner.RunFrames(1);
     for (const std::string& line : pilot.TakeNews())
-      runner.Print("[" + AutopilotCareer::Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s] " + line);
+      runner.Print(AutopilotCareer::Stamped(engine::Time::unscaledTimeAsDouble() - start, line));
   }
   const std::string after = " after " + AutopilotCareer::Seconds(engine::Time::unscaledTimeAsDouble() - start) +
                             " s with " + std::to_string(game::GamePlayData::infractions) + " mistakes";
@@ -94,6 +94,11 @@ std::string AutopilotCareer::Seconds(double s) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", s);
   return text;
+}
+
+std::string AutopilotCareer::Stamped(double s, std::string_view line) {
+  std::string stamped(1, '[');
+  return stamped.append(Seconds(s)).append(" s] ").append(line);
 }
 
 bool AutopilotCareer::RunUntilPanel(Runner& runner, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -35,6 +36,8 @@ class AutopilotCareer {
   static std::string Money();
   /// Seconds with one decimal, as the account prints them.
   static std::string Seconds(double s);
+  /// A line of the account stamped with the seconds it came at ("[12.3 s] line").
+  static std::string Stamped(double s, std::string_view line);
 };
 
 }  // namespace app

@@ -150,8 +150,9 @@ int AutopilotChallenge::Run(Runner& runner) {
   const bool finished = DriveUntil(runner, runPilot, options.seconds, [&] {
     if (challenge->nextCheckpoint > passed) {
       passed = challenge->nextCheckpoint;
-      runner.Print("[" + Career::Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s] checkpoint " +
-                   std::to_string(passed) + "/" + std::to_string(count) + " at " + Career::TextUnder(timer + "/Timer"));
+      runner.Print(Career::Stamped(engine::Time::unscaledTimeAsDouble() - start,
+                                   "checkpoint " + std::to_string(passed) + "/" + std::to_string(count) + " at " +
+                                       Career::TextUnder(timer + "/Timer")));
     }
     return Career::Shown(completed);
   });

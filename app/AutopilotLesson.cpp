@@ -1,25 +1,15 @@
 #include "app/AutopilotLesson.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/Autopilot.h"
+#include "app/AutopilotCareer.h"
 #include "app/Runner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/GamePlayData.h"
 
 namespace app {
-namespace {
-
-std::string Seconds(double s) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", s);
-  return text;
-}
-
-}  // namespace
-
 bool AutopilotLesson::RunUntilScene(Runner& runner, const std::string& scene, double seconds) {
   const double end = engine::Time::unscaledTimeAsDouble() + seconds;
   while (engine::SceneManager::activeSceneName() != scene && !engine::SceneManager::loadPending() &&
@@ -75,9 +65,9 @@ int AutopilotLesson::Run(Runner& runner) {
     pilot.Drive();
     runner.RunFrames(1);
     for (const std::string& line : pilot.TakeNews())
-      runner.Print("[" + Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s] " + line);
+      runner.Print(AutopilotCareer::Stamped(engine::Time::unscaledTimeAsDouble() - start, line));
   }
-  const std::string after = " after " + Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s with " +
+  const std::string after = " after " + AutopilotCareer::Seconds(engine::Time::unscaledTimeAsDouble() - start) + " s with " +
                             std::to_string(game::GamePlayData::infractions) + " mistakes";
   if (pilot.passed()) runner.Print("lesson " + options.lesson + " passed" + after);
   else if (pilot.failed()) runner.Print("lesson " + options.lesson + " failed" + after);

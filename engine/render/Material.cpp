@@ -29,7 +29,11 @@ template <class V, class Set>
 void ReadTable(DescriptorContext& ctx, const nlohmann::json& data, const char* key, Set set) {
   auto it = data.find(key);
   if (it == data.end()) return;
-  if (!it->is_object()) return ctx.Error("\"" + std::string(key) + "\" is a table of property values");
+  if (!it->is_object()) {
+    std::string message(1, '"');
+    ctx.Error(message.append(key).append("\" is a table of property values"));
+    return;
+  }
   for (auto entry = it->begin(); entry != it->end(); ++entry) {
     V value{};
     ctx.ReadValue(std::string(key) + "." + entry.key(), entry.value(), value);

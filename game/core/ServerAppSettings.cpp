@@ -58,7 +58,8 @@ void ServerAppSettings::LoadGarage() { fetchedFromServer = true; }
 
 void ServerAppSettings::ResetStatics() {
   showDoubleReward = 1;
-  skipType = "0";
+  // From a string, not a literal: GCC 12 at -O2 reads a literal's copy as overlapping (-Wrestrict).
+  skipType = std::string("0");
   moreGamesLink.clear();
   fetchedFromServer = false;
   firstRun = true;

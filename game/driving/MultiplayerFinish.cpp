@@ -86,7 +86,8 @@ void MultiplayerFinish::ShowLost() {
   Show(winPanel, false);
   Show(lostPanel, true);
   Write(lostBet, Helper::FormatN0(GamePlayData::bet));
-  Write(lostMoneyWon, "-" + Helper::FormatN0(GamePlayData::bet));
+  std::string lost = Helper::FormatN0(GamePlayData::bet);
+  Write(lostMoneyWon, lost.insert(0, 1, '-'));
 }
 
 }  // namespace game
