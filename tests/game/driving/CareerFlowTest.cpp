@@ -25,6 +25,7 @@
 #include "game/driving/LoadingMessages.h"
 #include "game/driving/MessageDialog.h"
 #include "game/driving/Pause.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VideoCase{"Failed", true, engine::ShowResult::Failed, "300", 300, true, nullptr},
                       VideoCase{"NotReady", false, engine::ShowResult::Finished, "300", 300, true,
                                 "No video is ready right now. Try again in a moment."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarmac::test::CaseName());
 
 struct OfferCase {
   const char* name;
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, DoubleOffer,
                          ::testing::Values(OfferCase{"VideoReady", true, 1, true}, OfferCase{"NoVideo", false, 1, false},
                                            OfferCase{"SwitchedOffRemotely", true, 0, false},
                                            OfferCase{"AnyOtherRemoteValue", true, 7, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 // The wait is real time: at the held time scale the load still comes 2 s after the click, and
 // clicks during the wait start nothing more.

@@ -28,6 +28,7 @@
 #include "game/driving/LevelController.h"
 #include "game/driving/LevelInterface.h"
 #include "game/driving/VehicleSpawner.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ChallengeTier,
                          ::testing::Values(TierCase{"UnderTime1", 9.99f, 400}, TierCase{"AtTime1", 10.0f, 300},
                                            TierCase{"UnderTime2", 14.99f, 300}, TierCase{"AtTime2", 15.0f, 200},
                                            TierCase{"Slower", 80.0f, 200}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 TEST_F(FreeDrive, CancelInTheCountdownOrTheRunGoesBackToIdleWithoutReward) {
   Start();
@@ -300,6 +301,7 @@ TEST_F(FreeDrive, PlayWithoutAChallengeShownDoesNothing) {
 }
 
 struct RollCase {
+  const char* name;
   int moneyRoll, goldRoll, xpRoll;
   int money, gold, xp;
 };
@@ -316,8 +318,11 @@ TEST_P(CrateRoll, TheRollsChooseTheRewardTimesTheMultiplier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, CrateRoll,
-                         ::testing::Values(RollCase{0, 0, 0, 200, 0, 8}, RollCase{500, 900, 500, 200, 0, 8},
-                                           RollCase{501, 901, 501, 300, 8, 12}, RollCase{999, 999, 999, 300, 8, 12}));
+                         ::testing::Values(RollCase{"Lowest", 0, 0, 0, 200, 0, 8},
+                                           RollCase{"TopOfTheLowerBand", 500, 900, 500, 200, 0, 8},
+                                           RollCase{"BottomOfTheUpperBand", 501, 901, 501, 300, 8, 12},
+                                           RollCase{"Highest", 999, 999, 999, 300, 8, 12}),
+                         tarmac::test::CaseName());
 
 TEST_F(FreeDrive, TwoOrThreeCratesStandOnDifferentPoints) {
   std::set<int> counts;

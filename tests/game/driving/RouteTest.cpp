@@ -11,6 +11,7 @@
 #include "game/driving/CheckpointManager.h"
 #include "game/driving/StaticHelper.h"
 #include "tests/game/driving/LessonScene.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ const RouteCase kRoutes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteOrderTest, ::testing::ValuesIn(kRoutes),
-                         [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 TEST_F(RouteTest, OutOfTurnCheckpointStillRecordsItsNumber) {
   Load(Route({{"Checkpoint1", 20}, {"Checkpoint2", 10}, {"Checkpoint3", 30}}, false));
@@ -211,7 +212,7 @@ const WaitRoute kWaitRoutes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Wait, WaitPointRouteTest, ::testing::ValuesIn(kWaitRoutes),
-                         [](const ::testing::TestParamInfo<WaitRoute>& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 TEST_F(WaitPointTest, OutOfTurnWaitPointKeepsTheRouteAndStays) {
   Load(Route({{"Checkpoint1", 40}, {"WaitPoint2", 20}, {"Checkpoint3", 60}}, false));

@@ -12,6 +12,7 @@
 #include "game/driving/SemaphoreManager.h"
 #include "game/driving/StaticHelper.h"
 #include "tests/game/driving/LessonScene.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ const Scenario kScenarios[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, RuleZonesTest, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 class RuleZoneDetailsTest : public LessonScene {};
 

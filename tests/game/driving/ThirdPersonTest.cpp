@@ -18,6 +18,7 @@
 #include "game/driving/SlowMotionController.h"
 #include "game/driving/TPC_Bridge.h"
 #include "game/driving/VehicleSpawner.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -125,7 +126,8 @@ TEST_P(ThirdPerson, AnEmptyCarStandsStillAndPassesNothingUntilThePlayerIsBackIn)
   EXPECT_TRUE(Shown("Dialogs/PassDialog"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCities, ThirdPerson, ::testing::Values("Terrain1", "Terrain2"));
+INSTANTIATE_TEST_SUITE_P(BothCities, ThirdPerson, ::testing::Values("Terrain1", "Terrain2"),
+                         tarmac::test::CaseName());
 
 /// A scene from content text, with the slow-motion queue put back after each test.
 class SlowMotionAndDrift : public ::testing::Test {

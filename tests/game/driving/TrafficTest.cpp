@@ -19,6 +19,7 @@
 #include "game/driving/TrafficSpawnner.h"
 #include "game/driving/WheelManager.h"
 #include "tests/game/driving/LessonScene.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -313,6 +314,7 @@ TEST_P(TerrainTraffic, CarsAndPedestriansMoveRoundTheCityClearOfEveryLessonRoute
     EXPECT_GT(engine::Vector3::Distance(movers[i]->transform().position(), before[i]), 10.0f) << movers[i]->name();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCities, TerrainTraffic, ::testing::Values("Terrain1", "Terrain2"));
+INSTANTIATE_TEST_SUITE_P(BothCities, TerrainTraffic, ::testing::Values("Terrain1", "Terrain2"),
+                         tarmac::test::CaseName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "game/rewards/AdsController.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"Enabled", "Yes", "Yes", "Yes", "Yes", true},
                       StartCase{"Disabled", "Yes", "No", "Yes", "No", false},
                       StartCase{"StatusNotSet", "", "No", "Yes", "Yes", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarmac::test::CaseName());
 
 TEST_F(AdsControllerTest, OneInterstitialIsKeptLoadedAndAClosedOneIsReplacedAtOnce) {
   auto& ads = MakeAds();

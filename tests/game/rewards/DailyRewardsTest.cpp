@@ -12,6 +12,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/rewards/DailyBonus.h"
 #include "game/rewards/DailyReward.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, DailyBonusStamp,
                          ::testing::Values(StampCase{"ADay", 1440min, false}, StampCase{"ADayAndAMinute", 1441min, true},
                                            StampCase{"AWeek", 7 * 24h, true},
                                            StampCase{"ClockSetBack", -1h, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 TEST_F(DailyBonusTest, ChecksOnThe202ndFrameThenEvery202FramesWhileEnabled) {
   engine::Clock::SetFixed(now - 2 * 24h);

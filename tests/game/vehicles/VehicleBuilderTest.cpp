@@ -29,6 +29,7 @@
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/WrapHolder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"SlotTakesItsSavedLook", kSlotName, false, false, "#112233", 1, "Camo"},
                       SourceCase{"WorkingCopyInProgressWins", kSlotName, true, true, "#445566", 2, "Racing"},
                       SourceCase{"WorkingCopyNotInProgressIsIgnored", kSlotName, true, false, "#112233", 1, "Camo"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarmac::test::CaseName());
 
 // ---------------------------------------------------------------- one aspect at a time
 
@@ -384,7 +385,7 @@ const AspectCase kAspects[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Aspects, DressingAspect, ::testing::ValuesIn(kAspects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 // ---------------------------------------------------------------- instances, body-part rules, faults
 
@@ -484,7 +485,7 @@ TEST_P(WrapOutsideTheRegistry, ChangesNothingAndIsLogged) {
 INSTANTIATE_TEST_SUITE_P(Numbers, WrapOutsideTheRegistry,
                          ::testing::Values(BadWrapCase{"Negative", -1}, BadWrapCase{"JustPastTheEnd", 14},
                                            BadWrapCase{"FarPastTheEnd", 99}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tarmac::test::CaseName());
 
 // A registry name without its texture would only show as a warning in a player's log.
 TEST_F(VehicleBuilderTest, EveryWrapOfTheShippedRegistryShowsItsOwnTextures) {
