@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -8,20 +9,32 @@
 
 namespace game {
 
-/// One family of preference keys: a pattern whose "{}" placeholders take the operation's
+/// How many "{}" placeholders a key pattern holds.
+constexpr std::size_t KeyPlaceholders(std::string_view pattern) {
+  std::size_t count = 0;
+  for (std::size_t at = pattern.find("{}"); at != std::string_view::npos; at = pattern.find("{}", at + 2)) ++count;
+  return count;
+}
+
+/// One family of preference keys: a pattern whose `N` "{}" placeholders take the operation's
 /// arguments, the value type (int, float or text) and the default a read gives for a key that
 /// was never written. Numbers go in as plain decimals ("-1" for slot -1), names unchanged,
 /// floats as their shortest text of at most 7 significant digits with "." (1E+07 past 7 digits).
-template <class T>
+/// A pattern with another number of placeholders than `N`, or a call with another number of
+/// arguments, does not compile.
+template <class T, std::size_t N = 0>
 class SaveKey {
  public:
   /// What a read returns: text families read std::string.
   using Value = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
 
-  constexpr SaveKey(std::string_view pattern, T defaultValue) : pattern_(pattern), default_(defaultValue) {}
+  consteval SaveKey(std::string_view pattern, T defaultValue) : pattern_(pattern), default_(defaultValue) {
+    if (KeyPlaceholders(pattern) != N) throw "the pattern's placeholders differ from the family's argument count";
+  }
 
   /// The key text for these arguments, one per placeholder, in order.
   template <class... A>
+    requires(sizeof...(A) == N)
   std::string Key(const A&... args) const {
     std::string key;
     key.reserve(pattern_.size() + 8 * sizeof...(A));
@@ -39,12 +52,14 @@ class SaveKey {
 
   /// Reads the key with the family's default.
   template <class... A>
+    requires(sizeof...(A) == N)
   Value Get(const A&... args) const {
     return GetOr(default_, args...);
   }
 
   /// Reads the key with another default (families whose default depends on the arguments).
   template <class... A>
+    requires(sizeof...(A) == N)
   Value GetOr(T defaultValue, const A&... args) const {
     auto& store = engine::Preferences::Current();
     const std::string key = Key(args...);
@@ -54,6 +69,7 @@ class SaveKey {
   }
 
   template <class... A>
+    requires(sizeof...(A) == N)
   void Set(T value, const A&... args) const {
     auto& store = engine::Preferences::Current();
     const std::string key = Key(args...);

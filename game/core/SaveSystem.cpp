@@ -13,90 +13,94 @@
 namespace game {
 namespace {
 
-using IntKey = SaveKey<int>;
-using FloatKey = SaveKey<float>;
-using TextKey = SaveKey<std::string_view>;
+// The number is the family's argument count, checked against the pattern while compiling.
+template <std::size_t N = 0>
+using IntKey = SaveKey<int, N>;
+template <std::size_t N = 0>
+using FloatKey = SaveKey<float, N>;
+template <std::size_t N = 0>
+using TextKey = SaveKey<std::string_view, N>;
 
 // Every key family of the facade with its type and default, in one place.
 // Currencies and tickets.
-constexpr IntKey kMoney{"money", 0};
-constexpr IntKey kGold{"gold", 0};
-constexpr IntKey kXp{"xp", 0};
-constexpr IntKey kWheelSpins{"wheel_spin_count", 1};
+constexpr IntKey<> kMoney{"money", 0};
+constexpr IntKey<> kGold{"gold", 0};
+constexpr IntKey<> kXp{"xp", 0};
+constexpr IntKey<> kWheelSpins{"wheel_spin_count", 1};
 // Runs and one-time flags.
-constexpr IntKey kFirstRun{"firstrun", 0};
-constexpr IntKey kRuns{"number_of_runs", 0};
-constexpr IntKey kRunsOfVersion{"number_of_runs_{}", 0};
-constexpr IntKey kAdjusted{"adjusted_everything_v{}", 0};
-constexpr IntKey kCanShowRateDialog{"can_show_rate_dialog", 1};
+constexpr IntKey<> kFirstRun{"firstrun", 0};
+constexpr IntKey<> kRuns{"number_of_runs", 0};
+constexpr IntKey<1> kRunsOfVersion{"number_of_runs_{}", 0};
+constexpr IntKey<1> kAdjusted{"adjusted_everything_v{}", 0};
+constexpr IntKey<> kCanShowRateDialog{"can_show_rate_dialog", 1};
 // The default of the stamp is the moment of the read (see DailyBonusDateGet).
-constexpr TextKey kDailyBonusStamp{"daily_bonus_stamp", ""};
+constexpr TextKey<> kDailyBonusStamp{"daily_bonus_stamp", ""};
 // Settings.
-constexpr IntKey kSound{"sound_on", 1};
-constexpr IntKey kMusic{"music_on", 1};
-constexpr IntKey kSteering{"steering_option", 0};
-constexpr IntKey kTransmission{"transmission_type", 0};
-constexpr IntKey kGas{"accelerator_type", 0};
-constexpr FloatKey kSensitivity{"Sensitivity", 1.0f};
-constexpr IntKey kSpeedUnits{"settings_speed_units", 1};
-constexpr TextKey kUsername{"multiplayer_username", ""};
+constexpr IntKey<> kSound{"sound_on", 1};
+constexpr IntKey<> kMusic{"music_on", 1};
+constexpr IntKey<> kSteering{"steering_option", 0};
+constexpr IntKey<> kTransmission{"transmission_type", 0};
+constexpr IntKey<> kGas{"accelerator_type", 0};
+constexpr FloatKey<> kSensitivity{"Sensitivity", 1.0f};
+constexpr IntKey<> kSpeedUnits{"settings_speed_units", 1};
+constexpr TextKey<> kUsername{"multiplayer_username", ""};
 // Selections carried between screens.
-constexpr IntKey kSelectedVehicle{"selected_vehicle", 0};
-constexpr IntKey kGameplayMode{"gameplay_mode", 0};
-constexpr IntKey kSelectedWorld{"selected_world", 0};
+constexpr IntKey<> kSelectedVehicle{"selected_vehicle", 0};
+constexpr IntKey<> kGameplayMode{"gameplay_mode", 0};
+constexpr IntKey<> kSelectedWorld{"selected_world", 0};
 // Worlds, levels and records.
-constexpr IntKey kWorldUnlocked{"world_{}_unlocked", 0};
-constexpr IntKey kReverseWorldUnlocked{"reverse_world_{}_unlocked", 0};
-constexpr IntKey kLevelUnlocked{"level_unlocked_{}_{}", 0};
-constexpr IntKey kBestDrift{"best_result_drift_{}", 0};
-constexpr IntKey kReverseBestDrift{"reverse_best_result_drift_{}", 0};
-constexpr FloatKey kBestTime{"best_result_time_{}", 0.0f};
-constexpr FloatKey kReverseBestTime{"reverse_best_result_time_{}", 0.0f};
-constexpr IntKey kHighScore{"highscore_map_{}", 0};
+constexpr IntKey<1> kWorldUnlocked{"world_{}_unlocked", 0};
+constexpr IntKey<1> kReverseWorldUnlocked{"reverse_world_{}_unlocked", 0};
+constexpr IntKey<2> kLevelUnlocked{"level_unlocked_{}_{}", 0};
+constexpr IntKey<1> kBestDrift{"best_result_drift_{}", 0};
+constexpr IntKey<1> kReverseBestDrift{"reverse_best_result_drift_{}", 0};
+constexpr FloatKey<1> kBestTime{"best_result_time_{}", 0.0f};
+constexpr FloatKey<1> kReverseBestTime{"reverse_best_result_time_{}", 0.0f};
+constexpr IntKey<1> kHighScore{"highscore_map_{}", 0};
 // Vehicle unlocks and per-vehicle values.
-constexpr IntKey kVehicleUnlocked{"vehicle_{}_unlocked", 0};
-constexpr IntKey kCharacteristic{"vehicle_{}_{}", 0};
-constexpr IntKey kUpgradePrice{"vehicle_{}_{}_price", 0};
+constexpr IntKey<1> kVehicleUnlocked{"vehicle_{}_unlocked", 0};
+constexpr IntKey<2> kCharacteristic{"vehicle_{}_{}", 0};
+constexpr IntKey<2> kUpgradePrice{"vehicle_{}_{}_price", 0};
 // Owned-vehicle records: head.
-constexpr IntKey kOwnedCount{"owned_vehicles_number", 0};
-constexpr IntKey kOwnedIndex{"owned_vehicle_index_{}", -1};
-constexpr TextKey kOwnedType{"owned_vehicle_type_{}", ""};
-constexpr TextKey kOwnedName{"owned_vehicle_name_{}", ""};
+constexpr IntKey<> kOwnedCount{"owned_vehicles_number", 0};
+constexpr IntKey<1> kOwnedIndex{"owned_vehicle_index_{}", -1};
+constexpr TextKey<1> kOwnedType{"owned_vehicle_type_{}", ""};
+constexpr TextKey<1> kOwnedName{"owned_vehicle_name_{}", ""};
 // Owned-vehicle records: look.
-constexpr TextKey kBodyColor{"owned_vehicle_bodycolor_{}", ""};
-constexpr FloatKey kWindowsTint{"owned_vehicle_windowstint_{}", 0.2f};
-constexpr TextKey kLightsColor{"owned_vehicle_{}_lights_color_", "#FFFFFF"};
-constexpr IntKey kMetallic{"owned_vehicle_{}_metallic_color", 0};
-constexpr IntKey kMetallicActive{"owned_vehicle_{}_metallic_color_active", 0};
-constexpr TextKey kWrapColor{"owned_vehicle_wrapcolor_{}", "#FFFFFF"};
+constexpr TextKey<1> kBodyColor{"owned_vehicle_bodycolor_{}", ""};
+constexpr FloatKey<1> kWindowsTint{"owned_vehicle_windowstint_{}", 0.2f};
+constexpr TextKey<1> kLightsColor{"owned_vehicle_{}_lights_color_", "#FFFFFF"};
+constexpr IntKey<1> kMetallic{"owned_vehicle_{}_metallic_color", 0};
+constexpr IntKey<1> kMetallicActive{"owned_vehicle_{}_metallic_color_active", 0};
+constexpr TextKey<1> kWrapColor{"owned_vehicle_wrapcolor_{}", "#FFFFFF"};
 // Default 1, or 0 for names containing "offset" in any case (see OwnedVehicleGetWrapSettings).
-constexpr FloatKey kWrapSettings{"owned_vehicle_wrapsettings_{}_{}", 1.0f};
-constexpr TextKey kModPartColor{"owned_vehicle_{}_mod_{}_part_{}", "#FFFFFF"};
-constexpr IntKey kModPartColorFlag{"owned_vehicle_{}_mod_{}_part_{}_flag", 0};
-constexpr IntKey kDirty{"owned_vehicle_{}_dirty", 0};
+constexpr FloatKey<2> kWrapSettings{"owned_vehicle_wrapsettings_{}_{}", 1.0f};
+constexpr TextKey<3> kModPartColor{"owned_vehicle_{}_mod_{}_part_{}", "#FFFFFF"};
+constexpr IntKey<3> kModPartColorFlag{"owned_vehicle_{}_mod_{}_part_{}_flag", 0};
+constexpr IntKey<1> kDirty{"owned_vehicle_{}_dirty", 0};
 // Owned-vehicle records: named customisations, one key per name whose type each name's users
 // choose (integer, float or text), and the ownership marks of items.
-constexpr IntKey kCustomization{"owned_vehicle_{}_{}", 0};
-constexpr FloatKey kCustomizationFloat{"owned_vehicle_{}_{}", 0.0f};
-constexpr TextKey kCustomizationText{"owned_vehicle_{}_{}", ""};
-constexpr IntKey kOwned{"owned_vehicle_{}_customization_{}_{}", 0};
+constexpr IntKey<2> kCustomization{"owned_vehicle_{}_{}", 0};
+constexpr FloatKey<2> kCustomizationFloat{"owned_vehicle_{}_{}", 0.0f};
+constexpr TextKey<2> kCustomizationText{"owned_vehicle_{}_{}", ""};
+constexpr IntKey<3> kOwned{"owned_vehicle_{}_customization_{}_{}", 0};
 // Owned-vehicle records: upgrades and fitted equipment.
-constexpr IntKey kPowerStage{"owned_vehicle_{}_stage{}", 0};
-constexpr IntKey kCustomStage{"owned_vehicle_{}_custom_stage_{}", 0};
-constexpr IntKey kDiesel{"owned_vehicle_{}_diesel_engine", 0};
-constexpr IntKey kDieselType{"owned_vehicle_{}_diesel_engine_type", 0};
-constexpr IntKey kSnowTracks{"owned_vehicle_{}_snow_tracks", 0};
-constexpr IntKey kSnowTracksInstalled{"owned_vehicle_{}_snow_tracks_installed", 0};
-constexpr IntKey kTrailer{"owned_vehicle_{}_trailer_active", 0};
-constexpr IntKey kCargo{"owned_vehicle_{}_trailer_{}_cargo_active", 0};
+constexpr IntKey<2> kPowerStage{"owned_vehicle_{}_stage{}", 0};
+constexpr IntKey<2> kCustomStage{"owned_vehicle_{}_custom_stage_{}", 0};
+constexpr IntKey<1> kDiesel{"owned_vehicle_{}_diesel_engine", 0};
+constexpr IntKey<1> kDieselType{"owned_vehicle_{}_diesel_engine_type", 0};
+constexpr IntKey<1> kSnowTracks{"owned_vehicle_{}_snow_tracks", 0};
+constexpr IntKey<1> kSnowTracksInstalled{"owned_vehicle_{}_snow_tracks_installed", 0};
+constexpr IntKey<1> kTrailer{"owned_vehicle_{}_trailer_active", 0};
+constexpr IntKey<2> kCargo{"owned_vehicle_{}_trailer_{}_cargo_active", 0};
 
 /// Adds to the stored value (or replaces it) with 32-bit wrap-around.
-void AddOrReplace(const IntKey& key, int amount, bool replace) {
+void AddOrReplace(const IntKey<>& key, int amount, bool replace) {
   key.Set(replace ? amount : Helper::Wrap32(static_cast<long long>(key.Get()) + amount));
 }
 
-template <class... A>
-void Increment(const IntKey& key, const A&... args) {
+template <std::size_t N, class... A>
+void Increment(const IntKey<N>& key, const A&... args) {
   key.Set(Helper::Wrap32(static_cast<long long>(key.Get(args...)) + 1), args...);
 }
 
