@@ -21,6 +21,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/content/Project.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/FindObjectOfType.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -84,9 +85,19 @@ int Runner::Main(const std::vector<std::string>& args) {
   return code;
 }
 
-void Runner::Print(std::string_view line) { out_ << line << std::endl; }
+void Runner::Print(std::string_view line) { out_ << engine::PrintableText::Escape(line) << std::endl; }
 
-void Runner::PrintError(std::string_view text) { out_ << "error: " << text << std::endl; }
+void Runner::PrintError(std::string_view text) { Print("error: " + std::string(text)); }
+
+void Runner::PrintFields(std::initializer_list<std::string_view> fields) {
+  // The tabs are the listing's own; the fields may hold anything a save was given.
+  std::string line;
+  for (std::string_view field : fields) {
+    if (!line.empty()) line += '\t';
+    line += engine::PrintableText::Escape(field);
+  }
+  out_ << line << std::endl;
+}
 
 bool Runner::OpenSave() {
   std::error_code ec;
@@ -274,17 +285,17 @@ int Runner::Prefs() {
   if (!options_.settings.empty()) store_->Commit();
   const auto entries = store_->Entries();
   if (options_.keys.empty()) {
-    for (const auto& e : entries) Print(e.key + "\t" + TypeName(e.type) + "\t" + e.value);
+    for (const auto& e : entries) PrintFields({e.key, TypeName(e.type), e.value});
     return edited;
   }
   int code = edited;
   for (const std::string& key : options_.keys) {
     auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
     if (found == entries.end()) {
-      Print(key + "\t(none)");
+      PrintFields({key, "(none)"});
       code = kFailed;
     } else {
-      Print(key + "\t" + TypeName(found->type) + "\t" + found->value);
+      PrintFields({key, TypeName(found->type), found->value});
     }
   }
   return code;

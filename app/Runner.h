@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ class Runner {
   /// Runs the command line (the arguments after the program's name); returns the exit code.
   int Main(const std::vector<std::string>& args);
 
-  /// One line of the runner's own output.
+  /// One line of the runner's own output; control characters in it are printed escaped, so
+  /// no outside text (a name, a reply) can move the terminal's cursor or forge a line.
   void Print(std::string_view line);
   /// Runs frames at the fixed frame time, stopping early when the game asks to quit. Every frame
   /// the runner runs, in any loop, keeps pace with the wall clock while a reply is awaited
@@ -72,6 +74,8 @@ class Runner {
   /// Shuts the engine down (which commits the store), then closes the store.
   void Close();
   void PrintError(std::string_view text);
+  /// One line of fields separated by tabs (`key<TAB>type<TAB>value`), each field escaped.
+  void PrintFields(std::initializer_list<std::string_view> fields);
 
   std::ostream& out_;
   std::ostream& err_;

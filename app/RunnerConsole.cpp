@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/PrintableText.h"
+
 namespace app {
 
 RunnerConsole::RunnerConsole(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {
@@ -15,16 +17,17 @@ RunnerConsole::RunnerConsole(std::ostream& out, bool verbose) : out_(out), verbo
 RunnerConsole::~RunnerConsole() { engine::Log::RemoveSink(sinkId_); }
 
 std::string RunnerConsole::Format(const engine::LogLine& line, bool verbose) {
+  const std::string text = engine::PrintableText::Escape(line.text);
   switch (line.level) {
     case engine::LogLevel::Debug:
-      return verbose ? "debug: " + line.text : std::string();
+      return verbose ? "debug: " + text : std::string();
     case engine::LogLevel::Info:
-      return verbose || !IsEventTrace(line.text) ? line.text : std::string();
+      return verbose || !IsEventTrace(text) ? text : std::string();
     case engine::LogLevel::Warning:
     case engine::LogLevel::Error:
-      return "warning: " + line.text;
+      return "warning: " + text;
   }
-  return line.text;
+  return text;
 }
 
 bool RunnerConsole::IsEventTrace(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/platform/Settings.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ std::string Application::version() { return Settings::Get("version"); }
 
 void Application::OpenURL(const std::string& url) {
   state().openedUrls.push_back(url);
-  Log::Info("Open URL: " + url);
+  Log::Info("Open URL: " + PrintableText::Escape(url));
 }
 
 const std::vector<std::string>& Application::openedUrls() { return state().openedUrls; }

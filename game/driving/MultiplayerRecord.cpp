@@ -1,6 +1,7 @@
 #include "game/driving/MultiplayerRecord.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/WaitDone.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
@@ -82,7 +83,7 @@ engine::Routine MultiplayerRecord::Upload(std::string content) {
   if (request->failed() && request->responseCode() == 0)
     engine::Log::Info("Error While Sending: " + request->error());
   else
-    engine::Log::Info("Received: " + request->text());
+    engine::Log::Info("Received: " + engine::PrintableText::Escape(request->text(), kLoggedReplyBytes));
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ class MultiplayerRecord : public engine::Component {
 
   /// Path and query of the upload on the game server.
   static constexpr const char* kUploadPath = "/ios/multiplayer_tq.php?action=add";
+  /// The most of the server's reply to an upload that goes to the log.
+  static constexpr std::size_t kLoggedReplyBytes = 200;
 
   static void Describe(engine::ClassBuilder<MultiplayerRecord>& c);
   void OnEnable() override;

@@ -15,7 +15,7 @@ using tarmac::test::Has;
 // highest score first; the private code never shows in what the runner prints.
 TEST(RewardsE2E, TheMainMenusLeaderboardButtonListsTheOnlineBoard) {
   tarmac::test::LeaderboardServer server;
-  server.SetBoard("Ann|120|30\nBo|900|1\nCy|5\n");
+  server.SetBoard("Ann|120|30\nBo|900|1\nCy|5\nDee\x1b[2J\rerror: forged|2\x1b[0m\n");
   tarmac::test::TempDir dir;
   auto r = RunnerProcess::Run({"--save", dir.File("save"), "--set", "leaderboardServer=" + server.url(), "--set",
                                "leaderboardPublicCode=board7", "--set", "leaderboardPrivateCode=TOPSECRET", "play"},
@@ -36,6 +36,9 @@ TEST(RewardsE2E, TheMainMenusLeaderboardButtonListsTheOnlineBoard) {
   EXPECT_TRUE(Has(screen, "\"900\"")) << screen;
   EXPECT_FALSE(Has(screen, "LOADING")) << screen;
   EXPECT_FALSE(Has(r.output, "TOPSECRET")) << r.output;
+  // Names are outside text: printed with their control characters escaped.
+  EXPECT_TRUE(Has(screen, "\"Dee\\x1b[2J\\rerror: forged\"")) << screen;
+  EXPECT_EQ(r.output.find_first_of("\x1b\r"), std::string::npos) << r.output;
   EXPECT_EQ(server.targets(), std::vector<std::string>{"/lb/board7/pipe"});
 }
 

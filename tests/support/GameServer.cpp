@@ -35,7 +35,7 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
     } else if (req.get_param_value("action") == "add") {
       const int map = std::atoi(req.get_param_value("map").c_str());
       records_[map] = req.get_param_value("content");
-      res.set_content("OK", "text/plain");
+      res.set_content(uploadReply_, "text/plain");
     } else if (req.get_param_value("action") == "read") {
       const int map = std::atoi(req.get_param_value("map").c_str());
       if (auto it = readDelays_.find(map); it != readDelays_.end()) delay += it->second;
@@ -84,6 +84,11 @@ void GameServer::ReplyToReads(int status, std::string body) {
 void GameServer::DelayReads(int map, double seconds) {
   std::lock_guard lock(mutex_);
   readDelays_[map] = seconds;
+}
+
+void GameServer::ReplyToUploads(std::string body) {
+  std::lock_guard lock(mutex_);
+  uploadReply_ = std::move(body);
 }
 
 void GameServer::DelayEveryReply(double seconds) {

@@ -42,6 +42,8 @@ class GameServer {
   void ReplyToReads(int status, std::string body);
   /// Reads of the map are answered only after this many seconds (or when the server stops).
   void DelayReads(int map, double seconds);
+  /// Uploads are answered with this body instead of "OK".
+  void ReplyToUploads(std::string body);
   /// Every request is answered only after this many seconds, as by a server across a network.
   void DelayEveryReply(double seconds);
 
@@ -58,6 +60,7 @@ class GameServer {
   std::optional<std::pair<int, std::string>> forcedRead_;
   std::map<int, double> readDelays_;
   double replyDelay_ = 0.0;
+  std::string uploadReply_ = "OK";
   std::vector<Request> requests_;
   int answered_ = 0;
   /// Last, so it stops (and its handlers end) before the state they use goes.
