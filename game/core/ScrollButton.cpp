@@ -23,6 +23,8 @@ void ScrollButton::OnStart() {
   if (resetScrollToZeroOnStart) ResetScrollToZero();
 }
 
+void ScrollButton::OnDisable() { pointerActive = false; }
+
 void ScrollButton::ResetScrollToZero() {
   for (const auto& view : scrollView)
     if (view) view->SetHorizontalNormalizedPosition(0.0f);
@@ -61,6 +63,11 @@ void ScrollButton::OnFrame() {
     return;
   }
   engine::ScrollRect& view = *scrollView[static_cast<std::size_t>(activeScrollView)];
+  // A hidden list's buttons never hear their finger lift: the hold is over.
+  if (!view.gameObject().activeInHierarchy()) {
+    pointerActive = false;
+    return;
+  }
   const float move = scrollPomak * FrameFactor(engine::Time::deltaTime());
   const float p = view.horizontalNormalizedPosition();
   view.SetHorizontalNormalizedPosition(direction ? p + move : p - move);

@@ -10,7 +10,8 @@ namespace game {
 
 /// Hold-to-scroll buttons of horizontal lists: while the left or right button is held, the
 /// chosen scroll view moves by almost 0.015 of its range a frame (the scroll view keeps its
-/// limits). A frame of 1 s or more, or of no time, moves nothing.
+/// limits). A frame of 1 s or more, or of no time, moves nothing. A hold ends when its finger
+/// lifts, when the list hides and when the component is disabled.
 class ScrollButton : public engine::Component {
   TARMAC_COMPONENT(ScrollButton)
  public:
@@ -28,6 +29,8 @@ class ScrollButton : public engine::Component {
   static void Describe(engine::ClassBuilder<ScrollButton>& c);
   void OnStart() override;
   void OnFrame() override;
+  /// A hold ends with its screen.
+  void OnDisable() override;
 
   void PointerDownLeft(int activeScrollView);
   void PointerDownRight(int activeScrollView);

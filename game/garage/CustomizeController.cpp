@@ -485,12 +485,14 @@ void CustomizeController::ShowWrap() {
 
 void CustomizeController::ClickPreviousWrap() {
   const int count = WrapCount();
+  if (count <= 0) return;  // no wraps to step through
   if (--activeWrap < 0) activeWrap = count - 1;
   if (sliderWrap) sliderWrap->SetValue(static_cast<float>(activeWrap));
 }
 
 void CustomizeController::ClickNextWrap() {
   const int count = WrapCount();
+  if (count <= 0) return;
   if (++activeWrap >= count) activeWrap = 0;
   if (sliderWrap) sliderWrap->SetValue(static_cast<float>(activeWrap));
 }
@@ -880,7 +882,9 @@ void CustomizeController::ClickRim(int rim) {
   if (!temp) return;
   if (activeFrontView) {
     temp->frontRims = rim;
-    temp->rearRims = rim;
+    // A front pick dresses the rear axle too, when the rear list has that rim.
+    const auto* rear = RimList(Builder(), false);
+    if (!rear || (rim >= 0 && rim < static_cast<int>(rear->size()))) temp->rearRims = rim;
     activeFrontRims = rim;
   } else {
     temp->rearRims = rim;

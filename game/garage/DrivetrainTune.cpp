@@ -149,8 +149,8 @@ void DrivetrainTune::OnFrame() {
     if (suspension) suspension->Refresh(false, 0, 0);
     if (vehicleBuilder && vehicleBuilder->tracksEnabled) vehicleBuilder->SetupTracks();
   }
-  if (hold.Tick(pressed)) {
-    if (pressedPlus)
+  if (const int step = hold.Tick()) {
+    if (step > 0)
       ClickPlusButton();
     else
       ClickMinusButton();
@@ -251,7 +251,7 @@ void DrivetrainTune::ShowLabel(float value) {
 void DrivetrainTune::SliderChangeValue(float value) { ShowLabel(value); }
 
 void DrivetrainTune::ClickPlusButton() {
-  pressedPlus = true;
+  hold.Aim(true);
   TakeVehicle();
   if (!slider || !suspension) return;
   const Range r = OptionRange(*suspension, active, activeFrontView, Stage(), maxUpgrades);
@@ -261,7 +261,7 @@ void DrivetrainTune::ClickPlusButton() {
 }
 
 void DrivetrainTune::ClickMinusButton() {
-  pressedPlus = false;
+  hold.Aim(false);
   TakeVehicle();
   if (!slider || !suspension) return;
   const Range r = OptionRange(*suspension, active, activeFrontView, Stage(), maxUpgrades);
@@ -270,17 +270,11 @@ void DrivetrainTune::ClickMinusButton() {
   RefreshVehicle(slider->value(), slider->wholeNumbers());
 }
 
-void DrivetrainTune::ClickPressedPlus() {
-  pressed = true;
-  pressedPlus = true;
-}
+void DrivetrainTune::ClickPressedPlus() { hold.Press(true); }
 
-void DrivetrainTune::ClickPressedMinus() {
-  pressed = true;
-  pressedPlus = false;
-}
+void DrivetrainTune::ClickPressedMinus() { hold.Press(false); }
 
-void DrivetrainTune::ClickPressedReleased() { pressed = false; }
+void DrivetrainTune::ClickPressedReleased() { hold.Release(); }
 
 void DrivetrainTune::RefreshVehicle(float value, bool wholeNumbers) {
   const std::string name = GetOptionName();

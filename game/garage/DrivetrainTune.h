@@ -66,9 +66,7 @@ class DrivetrainTune : public engine::Component {
   bool onEnabled = false;
   /// The slider's value label (its child text).
   engine::Ref<engine::Text> sliderValue;
-  bool pressed = false;
-  bool pressedPlus = false;
-  /// The frames of the current hold of plus or minus.
+  /// The hold of plus or minus (pressed, which of the two, its frames).
   HoldRepeat hold;
 
   static void Describe(engine::ClassBuilder<DrivetrainTune>& c);

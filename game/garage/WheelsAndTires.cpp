@@ -79,7 +79,7 @@ void WheelsAndTires::OnEnable() {
 }
 
 void WheelsAndTires::OnFrame() {
-  if (hold.Tick(pressed)) Step(pressedPlus);
+  if (const int step = hold.Tick()) Step(step > 0);
   if (!canClick && ++clickCounter >= clickThreshold) {
     canClick = true;
     clickCounter = 0;
@@ -207,17 +207,11 @@ void WheelsAndTires::Step(bool plus) {
 void WheelsAndTires::ClickPlusButton() { Step(true); }
 void WheelsAndTires::ClickMinusButton() { Step(false); }
 
-void WheelsAndTires::ClickPressedPlus() {
-  pressed = true;
-  pressedPlus = true;
-}
+void WheelsAndTires::ClickPressedPlus() { hold.Press(true); }
 
-void WheelsAndTires::ClickPressedMinus() {
-  pressed = true;
-  pressedPlus = false;
-}
+void WheelsAndTires::ClickPressedMinus() { hold.Press(false); }
 
-void WheelsAndTires::ClickPressedReleased() { pressed = false; }
+void WheelsAndTires::ClickPressedReleased() { hold.Release(); }
 
 void WheelsAndTires::RefreshVehicle(float value, bool wholeNumbers) {
   const int slot = Data::selectedVehicle;

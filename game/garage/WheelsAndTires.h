@@ -58,9 +58,7 @@ class WheelsAndTires : public engine::Component {
   /// The value label (the slider's first text child).
   engine::Ref<engine::Text> sliderValue;
   bool clickFront = true;
-  bool pressed = false;
-  bool pressedPlus = false;
-  /// The frames of the current hold of plus or minus.
+  /// The hold of plus or minus (pressed, which of the two, its frames).
   HoldRepeat hold;
   /// Radius steps are allowed (false for clickThreshold frames after a rebuild).
   bool canClick = true;

@@ -41,7 +41,7 @@ void Windows::OnFrame() {
     canRefresh = false;
     Refresh();
   }
-  if (hold.Tick(pressed)) Step(pressedPlus ? kStep : -kStep);
+  if (const int step = hold.Tick()) Step(static_cast<float>(step) * kStep);
 }
 
 void Windows::ShowLabel(float value) {
@@ -76,17 +76,11 @@ void Windows::Step(float delta) {
 void Windows::ClickPlusButton() { Step(kStep); }
 void Windows::ClickMinusButton() { Step(-kStep); }
 
-void Windows::ClickPressedPlus() {
-  pressed = true;
-  pressedPlus = true;
-}
+void Windows::ClickPressedPlus() { hold.Press(true); }
 
-void Windows::ClickPressedMinus() {
-  pressed = true;
-  pressedPlus = false;
-}
+void Windows::ClickPressedMinus() { hold.Press(false); }
 
-void Windows::ClickPressedReleased() { pressed = false; }
+void Windows::ClickPressedReleased() { hold.Release(); }
 
 void Windows::SliderChangeValue(float value) { ShowLabel(value); }
 

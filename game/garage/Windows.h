@@ -26,9 +26,7 @@ class Windows : public engine::Component {
   engine::Ref<engine::Slider> slider;
   /// The slider's first text child (found when enabled).
   engine::Ref<engine::Text> sliderValue;
-  bool pressed = false;
-  bool pressedPlus = false;
-  /// The frames of the current hold of plus or minus.
+  /// The hold of plus or minus (pressed, which of the two, its frames).
   HoldRepeat hold;
   bool canRefresh = false;
 

@@ -49,12 +49,11 @@ void Wraps::OnEnable() {
 void Wraps::OnDisable() {
   if (colorPicker && listener_) colorPicker->onValueChanged.RemoveListener(listener_);
   listener_ = 0;
-  pressed = false;
 }
 
 void Wraps::OnFrame() {
-  if (hold.Tick(pressed)) {
-    if (pressedPlus) ClickPlusButton();
+  if (const int step = hold.Tick()) {
+    if (step > 0) ClickPlusButton();
     else ClickMinusButton();
   }
 }
@@ -145,11 +144,13 @@ void Wraps::ShowWrap() {
 }
 
 void Wraps::ClickPrevious() {
-  if (--activeWrap < 0) activeWrap = std::max(0, WrapCount() - 1);
+  if (WrapCount() <= 0) return;  // no wraps to step through
+  if (--activeWrap < 0) activeWrap = WrapCount() - 1;
   ShowWrap();
 }
 
 void Wraps::ClickNext() {
+  if (WrapCount() <= 0) return;
   if (++activeWrap >= WrapCount()) activeWrap = 0;
   ShowWrap();
 }
@@ -167,16 +168,10 @@ void Wraps::ClickButon(int mode) {
   SetActive();
 }
 
-void Wraps::ClickPressedPlus() {
-  pressed = true;
-  pressedPlus = true;
-}
+void Wraps::ClickPressedPlus() { hold.Press(true); }
 
-void Wraps::ClickPressedMinus() {
-  pressed = true;
-  pressedPlus = false;
-}
+void Wraps::ClickPressedMinus() { hold.Press(false); }
 
-void Wraps::ClickPressedReleased() { pressed = false; }
+void Wraps::ClickPressedReleased() { hold.Release(); }
 
 }  // namespace game

@@ -45,9 +45,7 @@ class Wraps : public engine::Component {
   engine::Ref<engine::Text> sliderValue;
   /// The last wrap colour text picked.
   std::string currentColor;
-  bool pressed = false;
-  bool pressedPlus = false;
-  /// The frames of the current hold of plus or minus.
+  /// The hold of plus or minus (pressed, which of the two, its frames).
   HoldRepeat hold;
 
   static constexpr float kStep = 0.05f;

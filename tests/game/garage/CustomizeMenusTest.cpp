@@ -243,6 +243,20 @@ TEST_F(CustomizeMenusTest, TheRimsMenuListsTheRimsWithTheSlotStepAndAFrontPickDr
   EXPECT_EQ(temp->totalPrice, 3250 + screen->rimsPrice);
 }
 
+TEST_F(CustomizeMenusTest, AFrontRimPickDressesTheRearAxleOnlyWithARimItHas) {
+  car->rearRimsL.pop_back();  // a rear axle with rims 0 and 1 only
+  Menu("Rims");
+  const struct {
+    int pick;
+    int rear;
+  } picks[] = {{1, 1}, {2, 1}, {0, 0}, {2, 0}, {1, 1}};
+  for (const auto& p : picks) {
+    Tap(std::string(kScreen) + "/OptionBar/View/Options/wheel_" + std::to_string(p.pick));
+    EXPECT_EQ(temp->frontRims, p.pick);
+    EXPECT_EQ(temp->rearRims, p.rear) << "after front rim " << p.pick;
+  }
+}
+
 TEST_F(CustomizeMenusTest, TheRearViewRelabelsTheSameItemsAndItsPickChangesTheRearAxleOnly) {
   SaveSystem::OwnedVehicleSetCustomization(0, "RearRims", 1);
   Menu("Rims");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -206,6 +207,30 @@ TEST_F(CustomizeScreenTest, WrapStepsRangeOverTheRegistryOrTheVehiclesLimitAndWr
   EXPECT_EQ(temp->wrap, 0);
   screen->ClickPreviousWrap();
   EXPECT_EQ(temp->wrap, 1);
+}
+
+TEST_F(CustomizeScreenTest, WrapStepsWithNoWrapsToOfferStoreNothing) {
+  t.Frames(2);
+  temp->wrap = 0;
+  struct Empty {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Empty cases[] = {{"an empty registry", [] { game::WrapHolder::instance->wraps.clear(); }},
+                         {"a vehicle limited to no wraps", [this] {
+                            builder->limitMaxWraps = true;
+                            builder->maxWraps = 0;
+                          }}};
+  for (const auto& c : cases) {
+    c.make();
+    screen->ClickMenuItem(5);
+    screen->ClickPreviousWrap();
+    screen->ClickNextWrap();
+    screen->ClickPreviousWrap();
+    screen->SetWrapColor(engine::Color::red());
+    EXPECT_EQ(temp->wrap, 0) << c.what;
+    EXPECT_EQ(screen->activeWrap, 0) << c.what;
+  }
 }
 
 TEST_F(CustomizeScreenTest, TheWrapPickerStartsAtTheWorkingCopysColourAndTintsTheChosenWrapUnbilled) {

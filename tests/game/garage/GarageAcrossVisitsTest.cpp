@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/Data.h"
+#include "game/core/Helper.h"
+#include "game/garage/CustomizeController.h"
 #include "game/garage/PivotViewRig.h"
+#include "game/vehicles/TempCustomize.h"
 #include "tests/game/garage/ShippedGarage.h"
 
 namespace {
@@ -65,6 +69,38 @@ TEST_F(GarageAcrossVisitsTest, BackInTheShowroomTheCameraIsOnTheShownVehiclesOrb
     }
     EXPECT_GT(checked, 60) << c.menuButton;
   }
+}
+
+TEST_F(GarageAcrossVisitsTest, AHeldControlStopsWhenItsPanelHides) {
+  Open("Customize");
+  const std::string screen = "Canvas/Panels/Customize/Screen/";
+  auto& temp = *game::TempCustomize::instance;
+  Tap(screen + "Sidebar/Tint");
+  t().Frames(2);
+  const float tint = temp.windowTint;
+  // Plus held down, then the tint panel hides under the finger (another menu opens): the
+  // panel never hears the finger lift.
+  ASSERT_TRUE(ui.Press(Must(screen + "TintPanel/Plus")));
+  game::CustomizeController::instance->ClickMenuItem(1);
+  ui.Release();
+  Tap(screen + "Sidebar/Tint");
+  t().Frames(120);
+  EXPECT_FLOAT_EQ(temp.windowTint, tint);
+  EXPECT_EQ(TextOf(screen + "TintPanel/TintSlider/Value"), game::Helper::FormatDecimals2(tint));
+
+  // The strip's scroll arrow held while its bar hides stops scrolling too.
+  Tap(screen + "Sidebar/BodyParts");
+  t().Frames(4);
+  auto& strip = *Must(screen + "OptionBar").GetComponent<engine::ScrollRect>();
+  ASSERT_TRUE(ui.Press(Must(screen + "OptionBar/ScrollRight")));
+  t().Frames(3);
+  game::CustomizeController::instance->ClickMenuItem(1);
+  ui.Release();
+  t().Frames(2);
+  strip.SetHorizontalNormalizedPosition(0.0f);
+  Tap(screen + "Sidebar/BodyParts");
+  t().Frames(30);
+  EXPECT_FLOAT_EQ(strip.horizontalNormalizedPosition(), 0.0f);
 }
 
 }  // namespace

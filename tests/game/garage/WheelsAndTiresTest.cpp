@@ -109,7 +109,7 @@ TEST_F(WheelsAndTiresTest, HoldingPlusRepeatsOnEveryFifthFrameFromTheTenth) {
     t().Frames(1);
     // The release's click is a step of its own.
     EXPECT_NEAR(SaveSystem::OwnedVehicleGetCustomization(0, "FrontWheelsWidth", true), 0.35f + 0.01f * c.steps, 1e-5f);
-    EXPECT_FALSE(screen->pressed);
+    EXPECT_FALSE(screen->hold.pressed());
   }
 }
 
