@@ -1,8 +1,11 @@
 #include "game/core/ShowGoldScene.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/core/ClaimInstance.h"
 #include "game/core/Dialogs.h"
+#include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 
 namespace game {
@@ -31,20 +34,28 @@ void ShowGoldScene::NotEnoughMoney() { ShowNotEnoughFunds(); }
 
 void ShowGoldScene::NotEnoughGold() { ShowNotEnoughFunds(); }
 
-bool ShowGoldScene::Pay(int price, bool gold) {
-  if ((gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney()) < price) {
-    if (!instance)
-      engine::Log::Error("ShowGoldScene: no ShowGoldScene in the scene to say the funds are short");
-    else if (gold)
-      instance->NotEnoughGold();
-    else
-      instance->NotEnoughMoney();
-    return false;
-  }
-  if (gold)
-    SaveSystem::AddGold(-price);
+bool ShowGoldScene::CanPay(int price, bool gold, std::string_view what) {
+  const int held = gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney();
+  if (price <= 0 || held >= price) return true;
+  engine::Log::Info("Not enough " + std::string(gold ? "gold" : "money") + " for " + std::string(what) + ": " +
+                    Helper::FormatN0(price) + " asked, " + Helper::FormatN0(held) + " held");
+  if (!instance)
+    engine::Log::Error("ShowGoldScene: no ShowGoldScene in the scene to say the funds are short");
+  else if (gold)
+    instance->NotEnoughGold();
   else
-    SaveSystem::AddMoney(-price);
+    instance->NotEnoughMoney();
+  return false;
+}
+
+bool ShowGoldScene::Pay(int price, bool gold, std::string_view what) {
+  if (!CanPay(price, gold, what)) return false;
+  if (price <= 0) return true;
+  if (gold)
+    SaveSystem::AddGold(-price, false);
+  else
+    SaveSystem::AddMoney(-price, false);
+  engine::Log::Info("Paid " + Helper::FormatN0(price) + " " + (gold ? "gold" : "money") + " for " + std::string(what));
   return true;
 }
 

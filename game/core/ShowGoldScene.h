@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,9 +23,13 @@ class ShowGoldScene : public engine::Component {
   void NotEnoughMoney();
   void NotEnoughGold();
 
-  /// Pays `price` in gold or money when the player has that much (true), else shows the
-  /// not-enough-funds dialog and takes nothing (false).
-  static bool Pay(int price, bool gold);
+  /// The one way the garage and the menus charge: takes `price` in gold or money for `what`
+  /// (logged as "Paid 1,750 money for ...") when the player has that much and says true; else
+  /// as CanPay, nothing taken, false. A price of 0 or less is free and needs no funds.
+  static bool Pay(int price, bool gold, std::string_view what);
+  /// Whether the player holds `price` for `what`; when not, the shortage is logged and the
+  /// not-enough-funds dialog opens.
+  static bool CanPay(int price, bool gold, std::string_view what);
 };
 
 }  // namespace game

@@ -74,12 +74,7 @@ void MapSelection::RefreshUI() {
 
 void MapSelection::Click() {
   if (!SaveSystem::IsWorldUnlocked(mapIndex, false)) {
-    if (SaveSystem::GetCurrentMoney() < unlockPrice) {
-      if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughMoney();
-      else engine::Log::Warning("Map card: not enough money, and no not-enough-funds dialog in the scene");
-      return;
-    }
-    SaveSystem::AddMoney(-unlockPrice, false);
+    if (!ShowGoldScene::Pay(unlockPrice, false, "race map " + std::to_string(mapIndex))) return;
     SaveSystem::UnlockWorld(mapIndex, false);
     RefreshUI();
     return;

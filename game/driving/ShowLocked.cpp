@@ -59,25 +59,16 @@ void ShowLocked::ShowView(bool unlocked) {
   if (showPlay) showPlay->SetActive(unlocked);
 }
 
-void ShowLocked::Unlock(int balance, int price, void (ShowGoldScene::*notEnough)(), void (*pay)(int, bool)) {
+void ShowLocked::Unlock(bool gold) {
   if (SaveSystem::IsWorldUnlocked(terrainNumber, reverseTrack)) return;
-  if (balance < price) {
-    if (ShowGoldScene::instance) (ShowGoldScene::instance.get()->*notEnough)();
-    else engine::Log::Warning("Track card: not enough funds, and no not-enough-funds dialog in the scene");
-    return;
-  }
-  pay(-price, false);
+  if (!ShowGoldScene::Pay(gold ? goldPrice : moneyPrice, gold, "the track " + mapTitle)) return;
   SaveSystem::UnlockWorld(terrainNumber, reverseTrack);
   ShowView(true);
 }
 
-void ShowLocked::UnlockWorldMoney() {
-  Unlock(SaveSystem::GetCurrentMoney(), moneyPrice, &ShowGoldScene::NotEnoughMoney, &SaveSystem::AddMoney);
-}
+void ShowLocked::UnlockWorldMoney() { Unlock(false); }
 
-void ShowLocked::UnlockWorldGold() {
-  Unlock(SaveSystem::GetCurrentGold(), goldPrice, &ShowGoldScene::NotEnoughGold, &SaveSystem::AddGold);
-}
+void ShowLocked::UnlockWorldGold() { Unlock(true); }
 
 void ShowLocked::ClickPlay() {
   GamePlayData::terrain = terrainNumber;

@@ -13,8 +13,6 @@ class ClassBuilder;
 
 namespace game {
 
-class ShowGoldScene;
-
 /// One track card of the garage: a track scene "Track<terrainNumber + 1>" (or its "_Reverse"
 /// variant, unlocked separately) in one of the four track modes. A locked card shows its money
 /// and gold prices and unlocks for either; an unlocked one shows its play button, which hands
@@ -67,9 +65,8 @@ class ShowLocked : public engine::Component {
   void LoadScene();
 
  private:
-  /// Unlocks the track when `balance` covers `price`: pays it with `pay`, else tells the player
-  /// with `notEnough`; nothing for a track already open.
-  void Unlock(int balance, int price, void (ShowGoldScene::*notEnough)(), void (*pay)(int, bool));
+  /// Pays the gold or the money price and unlocks the track; nothing for a track already open.
+  void Unlock(bool gold);
   /// Shows the locked or the unlocked view.
   void ShowView(bool unlocked);
 };

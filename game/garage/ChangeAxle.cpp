@@ -203,7 +203,8 @@ void ChangeAxle::Install(bool gold) {
   const int slot = Data::selectedVehicle;
   if (!SaveSystem::IsOwned(slot, AxleName(front), i)) {
     const int money = Price(front, i);
-    if (!ShowGoldScene::Pay(gold ? Helper::MoneyToGold(money) : money, gold)) {
+    if (!ShowGoldScene::Pay(gold ? Helper::MoneyToGold(money) : money, gold,
+                            std::string(front ? "front" : "rear") + " axle type " + std::to_string(i))) {
       ShowPrice(front);
       return;
     }

@@ -295,7 +295,8 @@ void DrivetrainTune::BuyStage(bool gold) {
   const int s = Stage();
   if (s >= maxUpgrades) return;
   const int money = StagePrice(s);
-  if (!ShowGoldScene::Pay(gold ? Helper::MoneyToGold(money) : money, gold)) return;
+  if (!ShowGoldScene::Pay(gold ? Helper::MoneyToGold(money) : money, gold, GetStageName() + " stage " + std::to_string(s + 1)))
+    return;
   SaveSystem::OwnedVehicleCustomStageSet(Data::selectedVehicle, GetStageName());
   RefreshBox();
 }

@@ -101,28 +101,21 @@ void GarageController::NextVehicle() {
   ResetVehicles();
 }
 
-void GarageController::BuyVehicleMoney() {
-  if (!ForSale()) return;
-  const int p = PriceOf(active);
-  if (SaveSystem::GetCurrentMoney() < p) {
-    if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughMoney();
-    else engine::Log::Warning("GarageController: not enough money for the vehicle");
-    return;
-  }
-  SaveSystem::AddMoney(-p, false);
-  Buy();
-  BackToMainMenu();
-}
+void GarageController::BuyVehicleMoney() { BuyVehicle(false); }
+void GarageController::BuyVehicleGold() { BuyVehicle(true); }
 
-void GarageController::BuyVehicleGold() {
-  if (!ForSale()) return;
-  const int gold = Helper::MoneyToGold(PriceOf(active));
-  if (SaveSystem::GetCurrentGold() < gold) {
-    if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughGold();
-    else engine::Log::Warning("GarageController: not enough gold for the vehicle");
+void GarageController::BuyVehicle(bool gold) {
+  // The purchase goes back to the main menu; until that switch ends the buy buttons still
+  // stand on the screen, and a second tap would buy a second vehicle.
+  if (sceneController && sceneController->loading) {
+    engine::Log::Info("Shop: the garage is switching panels; the click is ignored");
     return;
   }
-  SaveSystem::AddGold(-gold, false);
+  if (!ForSale()) return;
+  const int money = PriceOf(active);
+  if (!ShowGoldScene::Pay(gold ? Helper::MoneyToGold(money) : money, gold,
+                          vehiclesParent->GetChild(active)->gameObject().name()))
+    return;
   Buy();
   BackToMainMenu();
 }

@@ -64,6 +64,8 @@ class GarageController : public engine::Component {
   /// Display vehicle `active` has a price and the defaults a record is written from (logged
   /// when not).
   bool ForSale() const;
+  /// Pays display vehicle `active` in gold or money, appends its record and goes to panel 0.
+  void BuyVehicle(bool gold);
   /// Appends the owned record of display vehicle `active`.
   void Buy();
   void PointCamera();

@@ -203,12 +203,8 @@ void OwnedVehiclesController::ShowWashButton() {
 }
 
 void OwnedVehiclesController::ClickWashCar() {
-  if (SaveSystem::GetCurrentMoney() < washPrice) {
-    if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughMoney();
-    else engine::Log::Warning("OwnedVehiclesController: not enough money for a wash");
-    return;
-  }
-  SaveSystem::AddMoney(-washPrice, false);
+  if (!SaveSystem::IsVehicleDirty(active)) return;
+  if (!ShowGoldScene::Pay(washPrice, false, "washing owned vehicle " + std::to_string(active))) return;
   SaveSystem::SetVehicleDirty(active, 0);
   if (VehicleBuilder* builder = ShownBuilder()) builder->MakeCarClean();
   ShowWashButton();

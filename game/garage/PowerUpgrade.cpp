@@ -249,14 +249,10 @@ void PowerUpgrade::Buy(bool gold) {
   if (active >= 0 && active <= 5) {
     const int money = StagePrice();
     const int price = gold ? Helper::MoneyToGold(money) : money;
-    const int held = gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney();
+    const std::string what = "power option " + std::to_string(active) + " stage " + std::to_string(Stage() + 1);
     // The funds test comes first: at the last stage too little still opens the dialog.
-    if (held < price) {
-      if (ShowGoldScene::instance) gold ? ShowGoldScene::instance->NotEnoughGold() : ShowGoldScene::instance->NotEnoughMoney();
-    } else if (Stage() < maxUpgrades) {
-      gold ? SaveSystem::AddGold(-price) : SaveSystem::AddMoney(-price);
-      SaveSystem::OwnedVehiclePowerStageSet(Data::selectedVehicle, active);
-    }
+    if (Stage() >= maxUpgrades) ShowGoldScene::CanPay(price, gold, what);
+    else if (ShowGoldScene::Pay(price, gold, what)) SaveSystem::OwnedVehiclePowerStageSet(Data::selectedVehicle, active);
   } else if (active == kDieselOption || active == kTracksOption) {
     BuyStatic(gold);
   }
@@ -268,12 +264,7 @@ void PowerUpgrade::BuyStatic(bool gold) {
   const bool tracks = active == kTracksOption;
   const bool bought = tracks ? SaveSystem::OwnedVehicleSnowTracksGet(slot) == 1 : SaveSystem::OwnedVehicleDieselGet(slot) == 1;
   if (!bought) {
-    const int price = gold ? StaticGoldPrice() : StaticPrice();
-    const int held = gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney();
-    if (held < price) {
-      if (ShowGoldScene::instance) gold ? ShowGoldScene::instance->NotEnoughGold() : ShowGoldScene::instance->NotEnoughMoney();
-    } else {
-      gold ? SaveSystem::AddGold(-price) : SaveSystem::AddMoney(-price);
+    if (ShowGoldScene::Pay(gold ? StaticGoldPrice() : StaticPrice(), gold, tracks ? "snow tracks" : "the diesel engine")) {
       if (tracks) {
         SaveSystem::OwnedVehicleSnowTracksSet(slot);
         SaveSystem::OwnedVehicleSnowTracksInstalledSet(slot, 1);

@@ -103,13 +103,9 @@ void UnlockedLockedVehicles::ShowLocked() {
 void UnlockedLockedVehicles::ClickBuy() {
   if (NothingOwned() || CountsAsUnlocked(Data::selectedVehicle)) return;
   if (Data::selectedVehicle < 0) Data::selectedVehicle = 0;
-  const int price = PriceOf(Data::selectedVehicle);
-  if (SaveSystem::GetCurrentMoney() < price) {
-    if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughMoney();
-    else engine::Log::Warning("UnlockedLockedVehicles: not enough money to unlock the vehicle");
+  if (!ShowGoldScene::Pay(PriceOf(Data::selectedVehicle), false,
+                          "unlocking owned vehicle " + std::to_string(Data::selectedVehicle)))
     return;
-  }
-  SaveSystem::AddMoney(-price, false);
   SaveSystem::UnlockVehicle(Data::selectedVehicle);
   EventManager::Trigger("RefreshCoins");
   RefreshUI();

@@ -245,12 +245,9 @@ void WheelsAndTires::BuyStage(bool gold) {
   const int stage = Stage();
   if (stage >= maxUpgrades) return;
   const int money = StagePrice();
-  const int cost = gold ? Helper::MoneyToGold(money) : money;
-  if ((gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney()) < cost) {
-    if (ShowGoldScene::instance) gold ? ShowGoldScene::instance->NotEnoughGold() : ShowGoldScene::instance->NotEnoughMoney();
+  if (!ShowGoldScene::Pay(gold ? Helper::MoneyToGold(money) : money, gold,
+                          title + " stage " + std::to_string(stage + 1)))
     return;
-  }
-  gold ? SaveSystem::AddGold(-cost) : SaveSystem::AddMoney(-cost);
   SaveSystem::OwnedVehicleCustomStageSet(Data::selectedVehicle, GetStageName());
   RefreshBox();
 }

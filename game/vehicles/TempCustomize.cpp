@@ -244,33 +244,18 @@ void TempCustomize::RandomSetup() {
   CalculateTotalPrice();
 }
 
-void TempCustomize::ApplyModsMoney() {
-  if (SaveSystem::GetCurrentMoney() < totalPrice) {
-    if (totalPrice != 0) {
-      if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughMoney();
-      else engine::Log::Warning("TempCustomize: not enough money, and no dialog to say so");
-      return;
-    }
-    ApplyMods();
-    return;
-  }
-  SaveSystem::AddMoney(Helper::Wrap32(-static_cast<long long>(totalPrice)));
-  ApplyMods();
-  totalPrice = 0;
-}
+void TempCustomize::ApplyModsMoney() { Pay(false); }
+void TempCustomize::ApplyModsGold() { Pay(true); }
 
-void TempCustomize::ApplyModsGold() {
-  const int gold = Helper::MoneyToGold(totalPrice);
-  if (SaveSystem::GetCurrentGold() < gold) {
-    if (gold != 0) {
-      if (ShowGoldScene::instance) ShowGoldScene::instance->NotEnoughGold();
-      else engine::Log::Warning("TempCustomize: not enough gold, and no dialog to say so");
-      return;
-    }
-    ApplyMods();
+void TempCustomize::Pay(bool gold) {
+  // Paying closes the customisation with a panel switch; a tap before it ends pays nothing.
+  if (sceneController && sceneController->loading) {
+    engine::Log::Info("Customisation: the garage is switching panels; the click is ignored");
     return;
   }
-  SaveSystem::AddGold(Helper::Wrap32(-static_cast<long long>(gold)));
+  if (!ShowGoldScene::Pay(gold ? Helper::MoneyToGold(totalPrice) : totalPrice, gold,
+                          "the customisation of owned vehicle " + std::to_string(Data::selectedVehicle)))
+    return;
   ApplyMods();
   totalPrice = 0;
 }
@@ -372,8 +357,10 @@ void TempCustomize::CalculateTotalPrice() {
 }
 
 void TempCustomize::ShowGUI(bool isFree) {
-  SetShown(applyModsMoney, true);
   const bool free = isFree || totalPrice <= 0;
+  SetShown(applyModsMoney, true);
+  // A bill that costs something can be paid in gold too; a free one needs one button only.
+  SetShown(applyModsGold, !free);
   if (textPriceMoney) textPriceMoney->text = free ? "FREE" : "$" + Helper::FormatN0(totalPrice);
   if (textPriceGold) textPriceGold->text = free ? "FREE" : Helper::FormatN0(Helper::MoneyToGold(totalPrice));
 }

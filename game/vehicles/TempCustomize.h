@@ -104,12 +104,15 @@ class TempCustomize : public engine::Component {
   void Back();
   /// Recomputes `totalPrice` from what differs from the saved slot, and shows it.
   void CalculateTotalPrice();
-  /// Shows the pay-with-money button and the bill ("FREE" when `isFree` or nothing is due).
+  /// Shows the pay-with-money button and the bill ("FREE" when `isFree` or nothing is due), and
+  /// beside it the pay-with-gold button with the gold price when something is due.
   void ShowGUI(bool isFree);
   /// Hides both pay buttons.
   void HideGUI();
 
  private:
+  /// Pays the bill in gold or money, then applies the working copy.
+  void Pay(bool gold);
   /// Writes the whole working copy to the slot, then closes the customisation on panel 0.
   void ApplyMods();
   /// The builder of the first child of `vehicleParent`, or null.

@@ -129,6 +129,45 @@ TEST(GarageCustomizeE2E, ARimAndABodyPartPickedFromTheStripsArePaidAndStoredInTh
       << again.output;
 }
 
+// The same rim paid in gold: the gold button stands beside the money one with the gold price,
+// takes the gold and leaves the money alone, and the rim is worn after a restart.
+TEST(GarageCustomizeE2E, ARimIsPaidInGoldWithTheMoneyLeftAlone) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=1000", "--set", "gold=100"}).exitCode, 0);
+
+  const std::string screen = "Canvas/Panels/Customize/Screen/";
+  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+                                                            "tap CUSTOMIZE\n"
+                                                            "wait 1.5\n"
+                                                            "screen\n"
+                                                            "tap RIMS\n"
+                                                            "frames 4\n"
+                                                            "tap " + screen + "OptionBar/View/Options/wheel_2\n"
+                                                            "screen\n"
+                                                            "tap 32\n"
+                                                            "wait 1.5\n");
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const auto opened = r.output.find("> screen\n");
+  const auto picked = r.output.find("> screen\n", opened + 1);
+  ASSERT_TRUE(opened != std::string::npos && picked != std::string::npos) << r.output;
+  EXPECT_FALSE(Has(r.output.substr(opened, picked - opened), screen + "PayGold")) << "nothing to pay, one button";
+  const std::string bill = r.output.substr(picked);
+  EXPECT_TRUE(Has(bill, "button \"$3,250\" " + screen + "PayMoney\n")) << bill;
+  EXPECT_TRUE(Has(bill, "button \"32\" " + screen + "PayGold\n")) << bill;
+  EXPECT_TRUE(Has(r.output, "Paid 32 gold for the customisation of owned vehicle 0\n")) << r.output;
+
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "gold", "owned_vehicle_FrontRims_0"});
+  EXPECT_TRUE(Has(stored.output, "money\tint\t1000\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "gold\tint\t68\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontRims_0\tint\t2\n")) << stored.output;
+
+  auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
+  EXPECT_TRUE(Has(again.output, "wears rims 2/2 tyres 0/0,")) << again.output;
+}
+
 TEST(GarageCustomizeE2E, PrefsSetKeepsAStoredKeysTypeAndRefusesTextThatDoesNotFit) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");

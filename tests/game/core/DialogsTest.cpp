@@ -75,6 +75,30 @@ TEST_F(DialogsTest, NotEnoughMoneyAndNotEnoughGoldShowTheSameDialogThatOkOnlyClo
   }
 }
 
+TEST_F(DialogsTest, APaymentTakesThePriceOnceWhenItIsHeldAndAFreeOneNeedsNoFunds) {
+  struct Case {
+    int price, held;
+    bool gold, paid;
+    int after;
+  };
+  // A price of nothing is paid even in debt (a race bet can leave the money below 0); a
+  // negative price pays the player nothing.
+  const Case cases[] = {{150, 150, false, true, 0}, {150, 149, false, false, 149}, {2, 1, true, false, 1},
+                        {2, 5, true, true, 3},     {0, -100, false, true, -100}, {-5, 10, false, true, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.price) + (c.gold ? " gold" : " money") + " with " + std::to_string(c.held));
+    dialogs->HideDialog();
+    if (c.gold) SaveSystem::AddGold(c.held, true);
+    else SaveSystem::AddMoney(c.held, true);
+    engine::LogCapture log;
+    EXPECT_EQ(game::ShowGoldScene::Pay(c.price, c.gold, "a test"), c.paid);
+    EXPECT_EQ(c.gold ? SaveSystem::GetCurrentGold() : SaveSystem::GetCurrentMoney(), c.after);
+    EXPECT_EQ(ShownDialogs() == "DialogCanvas DialogCanvas/Dialog", !c.paid);
+    EXPECT_EQ(log.Contains("Not enough " + std::string(c.gold ? "gold" : "money") + " for a test"), !c.paid);
+    EXPECT_EQ(log.Contains("Paid "), c.paid && c.price > 0);
+  }
+}
+
 TEST_F(DialogsTest, OkThatOpensAPanelRecordsTheBackPanel) {
   switcher->SwitchScene(1);
   Finish();

@@ -118,6 +118,7 @@ TEST_F(TempCustomizeTest, TheBillShowsDollarsWithGroupingGoldAsAHundredthAndFree
     EXPECT_EQ(moneyText->text, c.moneyText);
     EXPECT_EQ(goldText->text, c.goldText);
     EXPECT_TRUE(money->activeSelf());
+    EXPECT_EQ(gold->activeSelf(), c.price != 0) << "gold pays whatever is not free";
   }
 }
 
