@@ -149,6 +149,13 @@ class RecordReader : public nlohmann::json_sax<Json> {
   std::string key_;
 };
 
+/// Every coordinate lies where a map can be: the replay steers toward it and the race measures
+/// distances to it, and a far one (3e38 next to -3e38) would make both infinite or NaN.
+bool WithinReach(const std::vector<float>& list) {
+  return std::all_of(list.begin(), list.end(),
+                     [](float v) { return std::fabs(v) <= MultiplayerData::kMaxCoordinate; });
+}
+
 }  // namespace
 
 void MultiplayerData::AddSample(const engine::Vector3& position) {
@@ -172,6 +179,8 @@ bool MultiplayerData::IsRaceable(std::string* why) const {
     reason = "its position lists differ in length";
   else if (positionX.size() < 2)
     reason = "it has fewer than two samples";
+  else if (!WithinReach(positionX) || !WithinReach(positionY) || !WithinReach(positionZ))
+    reason = "a position lies beyond any map's reach";
   if (reason && why) *why = reason;
   return !reason;
 }

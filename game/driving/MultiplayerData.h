@@ -20,6 +20,9 @@ class MultiplayerData {
  public:
   /// Largest JSON text read as a record, as the reply cap of the download.
   static constexpr std::size_t kMaxJsonBytes = 1024 * 1024;
+  /// Largest coordinate (metres from the origin) a raceable record may hold; the maps are a few
+  /// kilometres across.
+  static constexpr float kMaxCoordinate = 1.0e6f;
 
   std::string username;
   /// Owned-vehicle slot of the recorder.
@@ -40,7 +43,8 @@ class MultiplayerData {
   /// Samples usable for a replay: the length of the shortest list.
   int sampleCount() const;
   /// True when the record can be raced: three lists of one length with at least two samples
-  /// (the replay's first target is sample 1). Otherwise false with the reason.
+  /// (the replay's first target is sample 1), every coordinate within kMaxCoordinate.
+  /// Otherwise false with the reason.
   bool IsRaceable(std::string* why = nullptr) const;
 
   /// The compact JSON form.

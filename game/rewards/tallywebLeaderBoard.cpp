@@ -80,9 +80,21 @@ engine::Routine tallywebLeaderBoard::Download(std::string url, bool clearFirst) 
   if (clearFirst) highScores.clear();
   auto request = engine::Http::Get(std::move(url));
   co_await engine::WaitDone{request};
-  // A failed transfer leaves what it got (normally nothing): an empty board, not an error screen.
-  if (request->failed()) engine::Log::Warning("Leaderboard: the request failed (" + request->error() + ")");
-  highScores = request->text();
+  // A failed transfer or an error page is an empty board, not rows made of its text.
+  if (request->failed()) {
+    engine::Log::Warning("Leaderboard: the request failed (" + request->error() + ")");
+    highScores.clear();
+  } else if (IsPage(request->text())) {
+    engine::Log::Warning("Leaderboard: the reply is a web page, not a board");
+    highScores.clear();
+  } else {
+    highScores = request->text();
+  }
+}
+
+bool tallywebLeaderBoard::IsPage(std::string_view reply) {
+  const std::size_t first = reply.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && reply[first] == '<';
 }
 
 bool tallywebLeaderBoard::TooManyRequests() {
@@ -121,8 +133,11 @@ std::string tallywebLeaderBoard::Clean(std::string_view s) {
 
 std::vector<std::string> tallywebLeaderBoard::ToStringArray() const {
   std::vector<std::string> lines;
-  for (std::string& line : Helper::Explode(highScores, "\n"))
+  for (std::string& line : Helper::Explode(highScores, "\n")) {
+    // A service behind a Windows server ends its lines with CR LF.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty()) lines.push_back(std::move(line));
+  }
   return lines;
 }
 

@@ -86,6 +86,9 @@ class tallywebLeaderBoard : public engine::Component {
   static int CheckInt(std::string_view s);
   /// The text without "/" and "|", which would break the address or the reply's lines.
   static std::string Clean(std::string_view s);
+  /// Whether a reply is a web page (its first non-blank character is "<"), as an error page
+  /// that a proxy or a broken service sends with status 200.
+  static bool IsPage(std::string_view reply);
 
   /// The addresses of the requests (they carry a code: never log them).
   std::string FullListUrl() const;

@@ -13,16 +13,17 @@ LeaderboardServer::LeaderboardServer() {
     std::lock_guard lock(mutex_);
     targets_.push_back(req.target);
     const bool fullList = req.path.size() >= 5 && req.path.compare(req.path.size() - 5, 5, "/pipe") == 0;
-    res.status = 200;
+    res.status = fullList ? boardStatus_ : 200;
     res.set_content(fullList ? board_ : other_, "text/plain");
     res.set_header("Connection", "close");
   });
   server_.Start();
 }
 
-void LeaderboardServer::SetBoard(std::string body) {
+void LeaderboardServer::SetBoard(std::string body, int status) {
   std::lock_guard lock(mutex_);
   board_ = std::move(body);
+  boardStatus_ = status;
 }
 
 void LeaderboardServer::SetOtherReply(std::string body) {

@@ -20,8 +20,8 @@ class LeaderboardServer {
 
   /// The value of the "leaderboardServer" setting that reaches this server.
   std::string url() const { return server_.Url(""); }
-  /// The body of full-list replies.
-  void SetBoard(std::string body);
+  /// The body and status of full-list replies.
+  void SetBoard(std::string body, int status = 200);
   /// The body of single-player and add-score replies.
   void SetOtherReply(std::string body);
   /// The targets (path and query) of the requests so far, as sent.
@@ -33,6 +33,7 @@ class LeaderboardServer {
  private:
   mutable std::mutex mutex_;
   std::string board_;
+  int boardStatus_ = 200;
   std::string other_ = "OK";
   std::vector<std::string> targets_;
   /// Last, so it stops (and its handlers end) before the state they use goes.

@@ -132,6 +132,11 @@ TEST(MultiplayerDataJson, ARaceNeedsThreeListsOfOneLengthWithTwoSamples) {
       {R"({"positionX":[1,2],"positionY":[2,3],"positionZ":[3]})", false},
       {R"({"positionX":[1,2],"positionY":[2,3]})", false},
       {R"({"positionX":[1,2],"positionY":[2,3],"positionZ":[3,4]})", true},
+      {R"({"positionX":[-1e6,1e6],"positionY":[0,0],"positionZ":[1e6,-1e6]})", true},
+      // Beyond any map: the replay and the race distance would become infinite or NaN.
+      {R"({"positionX":[3e38,-3e38,3e38,-3e38],"positionY":[0,0,0,0],"positionZ":[-3e38,3e38,-3e38,3e38]})", false},
+      {R"({"positionX":[0,0],"positionY":[0,0],"positionZ":[0,1e7]})", false},
+      {R"({"positionX":[0,0,0,0],"positionY":[0,-2e6,0,0],"positionZ":[0,1,2,3]})", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.json);

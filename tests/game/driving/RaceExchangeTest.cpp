@@ -90,6 +90,7 @@ TEST_F(RaceExchange, ARepliedTextThatIsNoUsableRecordShowsTheErrorAndLoadsNothin
       {"one sample", 200, Record(1).ToJson()},
       {"lists of different lengths", 200, unequal.ToJson()},
       {"a number beyond float", 200, R"({"positionX":[1,2],"positionY":[1,2],"positionZ":[1,1e39]})"},
+      {"positions beyond the map", 200, R"({"positionX":[3e38,-3e38],"positionY":[1,2],"positionZ":[-3e38,3e38]})"},
       {"over 1 MiB", 200, R"({"username":")" + std::string(1024 * 1024, 'a') + "\"}"},
   };
   auto kept = std::make_shared<game::MultiplayerData>(Record(2));

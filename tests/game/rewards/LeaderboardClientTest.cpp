@@ -149,6 +149,37 @@ TEST_F(LeaderboardClientTest, TheFullListEndsWithTheEventAndParsesSortedWhileOth
   EXPECT_TRUE(client.ToListHighToLow().empty());
 }
 
+// A failed transfer or an error page gives no rows, whatever its body says; CR LF line ends
+// read as LF.
+TEST_F(LeaderboardClientTest, FailedTransfersAndWebPagesGiveAnEmptyBoardAndCrLfRowsRead) {
+  const struct {
+    const char* what;
+    int status;
+    std::string body;
+    std::string names;
+  } cases[] = {
+      {"500 with an HTML body", 500, "<html><body>Ann|5|1</body></html>\n", ""},
+      {"500 with rows", 500, "Ann|5|1\n", ""},
+      {"404 with an empty body", 404, "", ""},
+      {"HTML at 200", 200, "  \r\n<!DOCTYPE html>\n<p>Bo|7</p>\n", ""},
+      {"CRLF rows", 200, "Ann|5|1|hi|d\r\nBo|7|2\r\n\r\n", "Ann 5 1 hi d;Bo 7 2  ;"},
+  };
+  auto& client = MakeClient();
+  std::size_t requests = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.SetBoard(c.body, c.status);
+    Advance(5s);
+    client.LoadScores();
+    ASSERT_TRUE(server.Settle(t, ++requests));
+    std::string names;
+    for (const Score& s : client.ToScoreArray())
+      names += s.playerName + " " + std::to_string(s.score) + " " + std::to_string(s.seconds) + " " + s.shortText +
+               " " + s.dateString + ";";
+    EXPECT_EQ(names, c.names);
+  }
+}
+
 // The client's making counts as the first attempt; a burst's fifth attempt and later ones are
 // refused until a pause of more than 2 s.
 TEST_F(LeaderboardClientTest, TheThrottleRefusesTheFifthAttemptOfABurstUntilAPause) {
