@@ -307,8 +307,10 @@ std::string Tap(Runner& runner, const RunnerCommands::Args& args) {
   engine::SceneObject* target = engine::UiScreen::FindControl(args[0]);
   if (!target) return "nothing shown is called \"" + args[0] + "\" (screen lists what is shown)";
   const std::string path = engine::UiScreen::PathOf(*target);
+  const std::string cover = RunnerScreen::CoverOf(*target);
   const bool landed = engine::UiDriver(runner.frameSeconds()).Click(*target);
   runner.Step();
+  if (!landed && !cover.empty()) return "the tap on " + path + " did not reach it: it is covered by " + cover;
   if (!landed) return "the tap on " + path + " did not reach it (something covers it, or it is hidden)";
   runner.Print("tapped " + path);
   return "";

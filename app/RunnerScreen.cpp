@@ -33,14 +33,6 @@ int ShownVariant(const std::vector<engine::Ref<engine::SceneObject>>& variants) 
   return -1;
 }
 
-/// A press at the control's centre goes to the control.
-bool Reachable(engine::SceneObject& control) {
-  engine::Vector2 centre;
-  if (!engine::UiDriver::CentreOf(control, centre)) return false;
-  engine::SceneObject* hit = engine::UiInput::Current().Raycast(centre);
-  return hit && engine::UiInput::PressTargetOf(hit) == &control;
-}
-
 }  // namespace
 
 std::vector<std::string> RunnerScreen::Lines() {
@@ -52,11 +44,19 @@ std::vector<std::string> RunnerScreen::Lines() {
     line << " " << item.path;
     if (item.kind != Item::Kind::Text) {
       if (!item.usable) line << " (disabled)";
-      else if (!Reachable(*item.object)) line << " (covered)";
+      else if (!engine::UiDriver::Reaches(*item.object)) line << " (covered)";
     }
     lines.push_back(line.str());
   }
   return lines;
+}
+
+std::string RunnerScreen::CoverOf(engine::SceneObject& control) {
+  engine::Vector2 centre;
+  if (!control.activeInHierarchy() || !engine::UiDriver::CentreOf(control, centre)) return "";
+  engine::SceneObject* hit = engine::UiInput::Current().Raycast(centre);
+  if (!hit || hit == &control || hit->IsChildOf(control)) return "";
+  return engine::UiScreen::PathOf(*engine::UiInput::PressTargetOf(hit));
 }
 
 std::vector<std::string> RunnerScreen::Strips() {

@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 class VehicleBuilder;
 }
@@ -26,6 +30,9 @@ class RunnerScreen {
   /// What a vehicle wears: rims and tyres per axle (front/rear) and the shown variant of each
   /// body-part group: "wears rims 2/2 tyres 0/0, Front_Bumpers Stock, Fenders Flares, ...".
   static std::string Wears(const game::VehicleBuilder& car);
+  /// The path of what a tap at a shown control's centre would reach instead of it (a dialog's
+  /// shade, an overlay), or "" when the tap reaches the control or nothing is hit.
+  static std::string CoverOf(engine::SceneObject& control);
 };
 
 }  // namespace app

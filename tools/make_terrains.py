@@ -340,9 +340,18 @@ def dialog_button(name, label, target, method, x, **extra):
 
 
 def dialog(name, title, children):
+    """A modal dialog: its shade, clear to the eye, reaches past the panel over the whole screen,
+    so nothing under the dialog takes a tap while it is shown."""
+    shade = {"name": "Shade", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [SHADE_REACH, SHADE_REACH]},
+        {"type": "Image", "color": "#00000000"}]}
     return {"name": name, "template": "UI/Dialog",
             "overrides": {"Text": {"components": [{"type": "Text", "text": title}]}},
-            "children": children}
+            "children": [shade] + children}
+
+
+# How far a dialog's shade reaches past its panel on each axis: more than any screen.
+SHADE_REACH = 4000
 
 
 # The loading tips: picture k goes with text k.

@@ -19,6 +19,13 @@ bool UiDriver::CentreOf(const SceneObject& object, Vector2& out) {
   return true;
 }
 
+bool UiDriver::Reaches(SceneObject& object) {
+  Vector2 centre;
+  if (!CentreOf(object, centre)) return false;
+  SceneObject* hit = UiInput::Current().Raycast(centre);
+  return hit && UiInput::PressTargetOf(hit) == &object;
+}
+
 void UiDriver::Frame() { Engine::Current().Frame(frameSeconds_); }
 
 // The object may be gone once the frame ran (a button that closes its own panel), so only its

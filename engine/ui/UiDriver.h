@@ -43,6 +43,8 @@ class UiDriver {
 
   /// The centre of an object's rectangle on the screen; false (and logged) without one.
   static bool CentreOf(const SceneObject& object, Vector2& out);
+  /// Whether a press at the object's centre would go to it now (nothing covers it there).
+  static bool Reaches(SceneObject& object);
 
  private:
   /// Queues the press at the object's centre plus `offset`, aimed at it; false without a rectangle.

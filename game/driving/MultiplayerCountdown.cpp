@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 
 namespace game {
@@ -10,7 +11,8 @@ namespace game {
 TARMAC_REGISTER_COMPONENT(MultiplayerCountdown, engine::Component)
 
 void MultiplayerCountdown::Describe(engine::ClassBuilder<MultiplayerCountdown>& c) {
-  c.Field("readyPanel", &MultiplayerCountdown::readyPanel).Method("StartCountdown", &MultiplayerCountdown::StartCountdown);
+  c.Field("readyPanel", &MultiplayerCountdown::readyPanel).Method("StartCountdown", &MultiplayerCountdown::StartCountdown)
+      .Method("ShowCount", &MultiplayerCountdown::ShowCount);
 }
 
 void MultiplayerCountdown::OnCreate() {
@@ -33,6 +35,13 @@ void MultiplayerCountdown::StartCountdown() {
     return;
   }
   animator->SetEnabled(true);
+}
+
+void MultiplayerCountdown::ShowCount(const std::string& count) {
+  if (auto* text = GetComponent<engine::Text>())
+    text->text = count;
+  else
+    engine::Log::Error("MultiplayerCountdown: \"" + gameObject().name() + "\" has no text to show the countdown in");
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -11,7 +13,8 @@ class ClassBuilder;
 namespace game {
 
 /// The race's countdown panel: on "StartCountdown" it hides the ready panel and enables the
-/// animator of its own object, whose state plays the countdown.
+/// animator of its own object, whose state plays the countdown and writes each count into the
+/// text of the same object through `ShowCount`.
 class MultiplayerCountdown : public engine::Component {
   TARMAC_COMPONENT(MultiplayerCountdown)
  public:
@@ -24,6 +27,8 @@ class MultiplayerCountdown : public engine::Component {
 
   /// Plays the countdown.
   void StartCountdown();
+  /// Shows one count of the countdown ("" shows none).
+  void ShowCount(const std::string& count);
 };
 
 }  // namespace game

@@ -180,4 +180,35 @@ TEST(SlowServer, OneLongDriveAcrossTheFinishStillUploadsTheRecord) {
   ExpectTheOwnDriveStored(server);
 }
 
+// While the opponent is searched, the search panel covers the race screen: BACK takes no tap and
+// only the panel's CLOSE ends the search, after which no race loads behind the player's back.
+TEST(RaceScreenE2E, TheOpponentSearchIsLeftOnlyByItsOwnClose) {
+  GameServer server;
+  server.StoreRecord(0, SlowRecord());
+  server.DelayReads(0, 4.0);
+  tarmac::test::TempDir dir;
+  const std::string script =
+      "wait 3\n"
+      "tap RACE\n"
+      "wait 2\n"
+      "tap \"MAP 1\"\n"
+      "screen\n"
+      "tap BACK\n"
+      "tap CLOSE\n"
+      "wait 6\n"
+      "state\n"
+      "tap BACK\n"
+      "wait 3\n"
+      "state\n";
+  auto r = Tarmac(dir, server, {"play"}, script);
+  EXPECT_TRUE(Has(r.output, "button \"BACK\" Canvas/Panels/MapSelection/Back (covered)")) << r.output;
+  EXPECT_TRUE(Has(r.output, "the tap on Canvas/Panels/MapSelection/Back did not reach it: it is covered by "
+                            "Canvas/Panels/MapSelection/OpponentSearch")) << r.output;
+  EXPECT_TRUE(Has(r.output, "tapped Canvas/Panels/MapSelection/OpponentSearch/Close")) << r.output;
+  EXPECT_TRUE(Has(r.output, "tapped Canvas/Panels/MapSelection/Back")) << r.output;
+  EXPECT_TRUE(Has(r.output, "panel: 0 MainMenu")) << r.output;
+  EXPECT_FALSE(Has(r.output, "loaded scene Map0")) << r.output;
+  EXPECT_FALSE(Has(r.output, "Deduct multiplayer money bet")) << r.output;
+}
+
 }  // namespace

@@ -33,4 +33,36 @@ TEST(SoloMapE2E, TheMainMenusSoloButtonOpensTheSoloMapsAndACardDrivesTheMapWitho
   EXPECT_FALSE(Has(r.output, "error:")) << r.output;
 }
 
+// A solo drive is left as every driving scene is: the pause button, then the dialog's exit.
+TEST(SoloMapE2E, TheSoloMapsPauseDialogCoversTheDriveAndItsExitLeadsBackToTheGarage) {
+  tarmac::test::TempDir dir;
+  const std::string script =
+      "wait 3\n"
+      "tap \"RACE MAPS SOLO\"\n"
+      "wait 2\n"
+      "tap \"MAP 1\"\n"
+      "wait 1\n"
+      "screen\n"
+      "tap II\n"
+      "screen\n"
+      "tap II\n"
+      "tap EXIT\n"
+      "screen\n"
+      "wait 3\n"
+      "state\n";
+  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"}, script, {}, 120.0);
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_TRUE(Has(r.output, "loaded scene Map0")) << r.output;
+  EXPECT_TRUE(Has(r.output, "button \"II\" Canvas/PauseButton\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "text \"PAUSED\" Dialogs/PauseDialog/Text")) << r.output;
+  EXPECT_TRUE(Has(r.output, "button \"RESUME\" Dialogs/PauseDialog/Resume\n")) << r.output;
+  // Under the dialog the pause button takes no tap.
+  EXPECT_TRUE(Has(r.output, "button \"II\" Canvas/PauseButton (covered)")) << r.output;
+  EXPECT_TRUE(Has(r.output, "the tap on Canvas/PauseButton did not reach it: it is covered by Dialogs/PauseDialog/Shade"))
+      << r.output;
+  EXPECT_TRUE(Has(r.output, "tapped Dialogs/PauseDialog/Exit")) << r.output;
+  EXPECT_TRUE(Has(r.output, "text \"LOADING...\" Loading/Text")) << r.output;
+  EXPECT_TRUE(Has(r.output, "scene: Garage")) << r.output;
+}
+
 }  // namespace

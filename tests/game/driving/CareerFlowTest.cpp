@@ -279,8 +279,10 @@ TEST_F(CareerFlow, AFailRaisedOverThePassDialogShowsBothAndExitGoesToTheGarage) 
   EXPECT_TRUE(Shown("Dialogs/PassDialog"));
   EXPECT_TRUE(Shown("Dialogs/FailDialog"));
   EXPECT_TRUE(Held());
-  // The HUD's pause button stays reachable, but a pause and resume must not let the game go on.
-  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  // The dialogs cover the HUD's pause button; a pause and resume from code must not let the
+  // game go on either.
+  EXPECT_FALSE(Click("Canvas/PauseButton"));
+  Find("Career")->GetComponent<game::Pause>()->ClickPause();
   EXPECT_FALSE(Shown("Dialogs/PauseDialog"));
   Find("Career")->GetComponent<game::Pause>()->ClickResume();
   EXPECT_TRUE(Held());

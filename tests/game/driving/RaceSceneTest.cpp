@@ -10,11 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ClassBuilder.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiScreen.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/SaveSystem.h"
 #include "game/driving/MultiplayerData.h"
@@ -28,6 +33,31 @@ namespace {
 using game::SaveSystem;
 
 std::string TextAt(const std::string& path) { return RaceScene::Find(path)->GetComponent<engine::Text>()->text; }
+
+/// Whether the screen lists a text or control reading `text`.
+bool OnScreen(const std::string& text) {
+  for (const auto& item : engine::UiScreen::Shown())
+    if (item.text == text) return true;
+  return false;
+}
+
+/// Whether a tap at the control's centre reaches it.
+bool Reachable(const std::string& path) {
+  engine::SceneObject* control = RaceScene::Find(path);
+  return control && control->activeInHierarchy() && engine::UiDriver::Reaches(*control);
+}
+
+bool Tap(const std::string& path) { return engine::UiDriver().Click(*RaceScene::Find(path)); }
+
+/// The names of the objects the player's vehicle collides with.
+class HitLog : public engine::Component {
+  TARMAC_COMPONENT(HitLog)
+ public:
+  std::vector<std::string> hits;
+  static void Describe(engine::ClassBuilder<HitLog>&) {}
+  void OnCollisionEnter(engine::Collision& c) override { hits.push_back(c.gameObject()->name()); }
+};
+TARMAC_REGISTER_COMPONENT(HitLog, engine::Component)
 
 TEST(RaceMap, ARaceTakesTheBetBeforeTheFirstFrameAndASoloDriveKeepsOnlyItsOwnObjects) {
   struct Case {
@@ -45,7 +75,9 @@ TEST(RaceMap, ARaceTakesTheBetBeforeTheFirstFrameAndASoloDriveKeepsOnlyItsOwnObj
     EXPECT_FLOAT_EQ(RaceScene::Find("FinishLine")->transform().position().z, 1400.0f);
     EXPECT_EQ(RaceScene::Find("Ghost")->activeSelf(), c.ghost);
     EXPECT_EQ(RaceScene::Find("SoloDrive")->activeSelf(), c.solo);
-    EXPECT_EQ(s.countdowns, c.countdown ? 1 : 0);
+    // A race gets ready for its countdown; a solo drive has none.
+    EXPECT_EQ(RaceScene::Find("Canvas/ReadyPanel")->activeSelf(), c.countdown);
+    EXPECT_EQ(s.countdowns, 0);
     EXPECT_EQ(s.recorder() != nullptr, c.race);
     EXPECT_EQ(RaceScene::Roots("MultiplayerTrafficGroup(Clone)").size(), c.race ? 2u : 0u);
     EXPECT_FALSE(s.resultShown());
@@ -71,23 +103,73 @@ TEST(RaceMap, AGhostWithoutARaceableRecordStaysInactive) {
   }
 }
 
-TEST(RaceMap, TheCountdownPlaysThenStartsTheGhostAndTheRecorderInOneStep) {
+TEST(RaceMap, TheReadyPanelAndTheCountdownShowBeforeTheStartAndHoldTheCarOnTheLine) {
   RaceScene s;
   s.Load(true, 1400, RaceScene::Record(40));
-  auto* animator = RaceScene::Find("Canvas/Countdown")->GetComponent<engine::Animator>();
-  EXPECT_TRUE(animator->enabled());
-  EXPECT_FALSE(RaceScene::Find("Canvas/ReadyPanel")->activeSelf());
-  // Until the countdown ends, the ghost waits at the origin and nothing is recorded.
-  s.t.Seconds(2.5);
-  EXPECT_EQ(s.starts, 0);
-  EXPECT_FALSE(s.ghost()->canStart);
-  EXPECT_FALSE(s.recorder()->canRecord);
-  EXPECT_EQ(s.ghost()->transform().position(), engine::Vector3{});
+  EXPECT_TRUE(OnScreen("READY?"));
+  EXPECT_EQ(s.countdowns, 0);
+  // A player who floors it before the start signal stays on the line.
+  const engine::Vector3 line = s.player()->transform().position();
+  s.car()->throttleInput = 1.0f;
+  s.car()->handbrakeInput = 0.0f;
+  s.t.Seconds(1.6);
+  EXPECT_EQ(s.countdowns, 1);
+  EXPECT_FALSE(OnScreen("READY?"));
+  for (const char* count : {"3", "2", "1"}) {
+    SCOPED_TRACE(count);
+    EXPECT_TRUE(OnScreen(count));
+    // Until the countdown ends, the ghost waits at the origin and nothing is recorded.
+    EXPECT_EQ(s.starts, 0);
+    EXPECT_FALSE(s.ghost()->canStart);
+    EXPECT_FALSE(s.recorder()->canRecord);
+    EXPECT_EQ(s.ghost()->transform().position(), engine::Vector3{});
+    EXPECT_LT(engine::Vector3::Distance(s.player()->transform().position(), line), 0.01f);
+    s.t.Seconds(1.0);
+  }
   ASSERT_TRUE(s.RunToStart());
+  EXPECT_TRUE(OnScreen("GO!"));
   EXPECT_TRUE(s.ghost()->canStart);
   EXPECT_TRUE(s.recorder()->canRecord);
+  // The start signal lets the car go.
   s.t.Seconds(2.0);
   EXPECT_EQ(s.starts, 1);
+  EXPECT_GT(s.player()->transform().position().z - line.z, 5.0f);
+  EXPECT_FALSE(OnScreen("GO!"));
+}
+
+TEST(RaceMap, ARaceIsLeftBeforeTheFinishFromThePauseDialogAndTheBetStaysTaken) {
+  RaceScene s;
+  s.Load(true, 1400, RaceScene::Record(40));
+  ASSERT_TRUE(s.RunToStart());
+  s.car()->throttleInput = 1.0f;
+  s.t.Seconds(3.0);
+  ASSERT_TRUE(Tap("Canvas/PauseButton"));
+  EXPECT_TRUE(RaceScene::Find("Dialogs/PauseDialog")->activeSelf());
+  EXPECT_FALSE(Reachable("Canvas/PauseButton"));
+  ASSERT_TRUE(Tap("Dialogs/PauseDialog/Exit"));
+  EXPECT_TRUE(RaceScene::Find("Loading")->activeSelf());
+  s.t.Seconds(2.1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), RaceScene::kMoney - RaceScene::kBet);
+  // An abandoned race is no drive to race against.
+  EXPECT_EQ(s.stops, 0);
+  EXPECT_TRUE(s.t.http().requests().empty());
+}
+
+TEST(RaceMap, TheResultScreenCoversTheRaceAndItsGarageButtonLeavesBehindTheLoadingOverlay) {
+  RaceScene s;
+  s.Load(true, 1400, RaceScene::Record(40));
+  ASSERT_TRUE(s.RunToStart());
+  EXPECT_TRUE(Reachable("Canvas/PauseButton"));
+  s.CrossFinish();
+  ASSERT_TRUE(s.resultShown());
+  EXPECT_FALSE(Reachable("Canvas/PauseButton"));
+  EXPECT_FALSE(Tap("Canvas/PauseButton"));
+  EXPECT_FALSE(RaceScene::Find("Dialogs/PauseDialog")->activeSelf());
+  ASSERT_TRUE(Tap("Canvas/Result/Exit"));
+  EXPECT_TRUE(RaceScene::Find("Loading")->activeSelf());
+  s.t.Seconds(2.1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
 }
 
 TEST(RaceMap, TheGhostFollowsTheRecordOneSamplePerRecorderSample) {
@@ -312,6 +394,44 @@ TEST(RaceTraffic, CarsDriveTurnTheirWheelsAndGoOnceBehindTheCamera) {
   RaceScene::Find("MainCamera")->transform().SetPosition({0.0f, 4.0f, -10.0f});
   s.t.Frames(1);
   EXPECT_FALSE(lane1->activeSelf());
+}
+
+}  // namespace
+}  // namespace tarmac::test
+
+namespace tarmac::test {
+namespace {
+
+TEST(RaceTraffic, TheLaneCarsAreSolidAsTheCitysTraffic) {
+  RaceScene s;
+  s.Load(true, 1400, RaceScene::Record(40));
+  auto& log = s.player()->AddComponent<HitLog>();
+  engine::SceneObject* lane2 = RaceScene::Roots("MultiplayerTrafficGroup(Clone)").at(0)->FindChild("Lane2Car");
+  s.player()->transform().SetPosition(lane2->transform().position());
+  s.t.Frames(2);
+  EXPECT_EQ(log.hits, (std::vector<std::string>{"Lane2Car"}));
+}
+
+TEST(RaceTraffic, TheCameraFollowsThePlayersCarSoTheCarsItPassesAreRetired) {
+  RaceScene s;
+  s.Load(true, 1400, RaceScene::Record(40));
+  ASSERT_TRUE(s.RunToStart());
+  engine::SceneObject* camera = RaceScene::Find("MainCamera");
+  float furthestGap = 0.0f;
+  s.DriveToFinish(200.0f, [&] {
+    const engine::Vector3 car = s.player()->transform().position();
+    furthestGap = std::max(furthestGap, std::fabs(camera->transform().position().z - (car.z - 10.0f)));
+  });
+  ASSERT_EQ(s.stops, 1);
+  EXPECT_LT(furthestGap, 0.5f);
+  // The player overtook every car: each has been retired once behind the camera.
+  int cars = 0;
+  for (engine::SceneObject* group : RaceScene::Roots("MultiplayerTrafficGroup(Clone)"))
+    for (const auto& car : group->children()) {
+      ++cars;
+      EXPECT_FALSE(car->activeSelf()) << group->transform().position().z << " " << car->name();
+    }
+  EXPECT_EQ(cars, 8);
 }
 
 }  // namespace
