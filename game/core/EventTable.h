@@ -56,12 +56,10 @@ class EventTable {
       list = it->second;
     }
     for (const Handler& handler : *list) {
-      if (!handler.alive()) {
+      if (handler.alive()) handler(args...);
+      else if (StillListening(eventName, handler))
         engine::Log::Warning("Event \"" + std::string(eventName) +
                              "\": a handler of a destroyed object was skipped (it never stopped listening)");
-        continue;
-      }
-      handler(args...);
     }
   }
 
@@ -80,6 +78,15 @@ class EventTable {
 
  private:
   using List = std::vector<Handler>;
+
+  /// Whether `handler` is in the current list of `eventName`: a listener destroyed during a
+  /// dispatch has left it when it stopped listening, so only one that never did is a leak.
+  bool StillListening(std::string_view eventName, const Handler& handler) const {
+    std::lock_guard lock(mutex_);
+    auto it = table_.find(eventName);
+    return it != table_.end() && std::find(it->second->begin(), it->second->end(), handler) != it->second->end();
+  }
+
   /// Serialises subscribing and unsubscribing; a trigger holds it only to find its list.
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<const List>, std::less<>> table_;

@@ -191,10 +191,17 @@ class CoinCounter : public engine::Component {
  public:
   int redraws = 0;
   bool forgetful = false;
-  void Redraw() { ++redraws; }
-  void OnEnable() override { EventManager::StartListening("CoinCounterTest", {this, &CoinCounter::Redraw}); }
+  /// Destroyed by this counter's redraw, as a panel switch destroys another panel's counter.
+  engine::SceneObject* destroys = nullptr;
+  void Redraw() {
+    ++redraws;
+    if (destroys) engine::Destroy(destroys);
+  }
+  /// The event every counter redraws on; a test that must start from a clean list picks its own.
+  static inline std::string event = "CoinCounterTest";
+  void OnEnable() override { EventManager::StartListening(event, {this, &CoinCounter::Redraw}); }
   void OnDisable() override {
-    if (!forgetful) EventManager::StopListening("CoinCounterTest", {this, &CoinCounter::Redraw});
+    if (!forgetful) EventManager::StopListening(event, {this, &CoinCounter::Redraw});
   }
 };
 TARMAC_REGISTER_COMPONENT(CoinCounter, engine::Component)
@@ -216,6 +223,34 @@ TEST(EventManager, ComponentsListenWhileEnabledAndDestroyedOnesAreNeverCalled) {
   engine::LogCapture log;
   EventManager::Trigger("CoinCounterTest");
   EXPECT_TRUE(log.Contains("handler of a destroyed object was skipped"));
+}
+
+// A listener destroyed by an earlier handler of the same dispatch stopped listening in its
+// OnDisable: it is skipped without a word; one that never stopped is still reported.
+TEST(EventManager, AListenerDestroyedDuringADispatchIsSkippedAndOnlyALeakIsReported) {
+  tarmac::test::TestEngine t;
+  CoinCounter::event = "DestroyedDuringADispatch";
+  auto& first = t.engine().CreateObject("First").AddComponent<CoinCounter>();
+  auto& second = t.engine().CreateObject("Second").AddComponent<CoinCounter>();
+  first.destroys = &second.gameObject();
+  {
+    engine::LogCapture log;
+    EventManager::Trigger(CoinCounter::event);
+    EXPECT_EQ(first.redraws, 1);
+    EXPECT_FALSE(log.Contains("never stopped listening"));
+    EXPECT_EQ(EventManager::ListenerCount(CoinCounter::event), 1);
+  }
+  t.Frames(1);
+
+  auto& leak = t.engine().CreateObject("Leak").AddComponent<CoinCounter>();
+  leak.forgetful = true;
+  first.destroys = &leak.gameObject();
+  engine::LogCapture log;
+  EventManager::Trigger(CoinCounter::event);
+  EXPECT_TRUE(log.Contains("never stopped listening"));
+  first.destroys = nullptr;
+  first.SetEnabled(false);
+  CoinCounter::event = "CoinCounterTest";
 }
 
 }  // namespace
