@@ -17,7 +17,6 @@ Run from the repository root after changing a table, and commit the output:
 import json
 import os
 import random
-import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -559,9 +558,8 @@ def emitter_template(category, name):
 
 
 def write_templates():
+    # Writes only the templates it owns: other files in the folder are art content and stay.
     folder = os.path.join(ROOT, "content", "resources", "Emitters")
-    if os.path.isdir(folder):
-        shutil.rmtree(folder)
     for category, name in EMITTER_LIST:
         path = os.path.join(folder, category, name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -676,9 +674,12 @@ LIGHTNING_STORM = """  {
     visEffect& v = Effect(visualEffectNames::lightningStorm);
     Part(v, E::stormCloudBack, 12, 0.0f, 0.5f);
     Run(v, E::stormCloudBack, 64, 2, 0.0f, 0.1f, 0.5f);
-    for (int i = 0; i <= 10; ++i)
-      Part(v, E::stormLightnings, 1 + engine::Random::Range(0, 2),
-           0.8f * static_cast<float>(i) + 0.4f + engine::Random::Range(-0.35f, 0.35f), 0.4f);
+    for (int i = 0; i <= 10; ++i) {
+      // The amount is drawn before the delay: two statements, as arguments have no set order.
+      const int amount = 1 + engine::Random::Range(0, 2);
+      const float delay = 0.8f * static_cast<float>(i) + 0.4f + engine::Random::Range(-0.35f, 0.35f);
+      Part(v, E::stormLightnings, amount, delay, 0.4f);
+    }
     Part(v, E::stormCloudFront, 2, 0.0f, 0.5f);
     Run(v, E::stormCloudFront, 32, 1, 0.0f, 0.2f, 0.5f);
   }

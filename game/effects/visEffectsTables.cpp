@@ -1222,9 +1222,12 @@ void visEffects::initVisEffects() {
     visEffect& v = Effect(visualEffectNames::lightningStorm);
     Part(v, E::stormCloudBack, 12, 0.0f, 0.5f);
     Run(v, E::stormCloudBack, 64, 2, 0.0f, 0.1f, 0.5f);
-    for (int i = 0; i <= 10; ++i)
-      Part(v, E::stormLightnings, 1 + engine::Random::Range(0, 2),
-           0.8f * static_cast<float>(i) + 0.4f + engine::Random::Range(-0.35f, 0.35f), 0.4f);
+    for (int i = 0; i <= 10; ++i) {
+      // The amount is drawn before the delay: two statements, as arguments have no set order.
+      const int amount = 1 + engine::Random::Range(0, 2);
+      const float delay = 0.8f * static_cast<float>(i) + 0.4f + engine::Random::Range(-0.35f, 0.35f);
+      Part(v, E::stormLightnings, amount, delay, 0.4f);
+    }
     Part(v, E::stormCloudFront, 2, 0.0f, 0.5f);
     Run(v, E::stormCloudFront, 32, 1, 0.0f, 0.2f, 0.5f);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/game/effects/EffectsScene.h"
@@ -242,6 +243,20 @@ TEST_F(Catalogue, EachBuildDrawsTheStormsLightningsAnewAndKeepsEveryOtherEffect)
       EXPECT_TRUE(x.emitterN == y.emitterN && x.amount == y.amount && x.delay == y.delay && x.offset == y.offset)
           << e << "/" << c;
     }
+  }
+}
+
+// A seed gives the same storm with every compiler: each lightning draws its amount, then its delay.
+TEST_F(Catalogue, TheStormsDrawsComeAmountFirstThenDelayForEachLightning) {
+  engine::Random::Seed(20261231);
+  visEffects::staticInit();
+  engine::Random::Seed(20261231);
+  for (int i = 0; i <= 10; ++i) {
+    const int amount = 1 + engine::Random::Range(0, 2);
+    const float delay = 0.8f * static_cast<float>(i) + 0.4f + engine::Random::Range(-0.35f, 0.35f);
+    const visEffectComponent& p = PartOf(V::lightningStorm, 65 + i);
+    EXPECT_EQ(p.amount, amount) << i;
+    EXPECT_EQ(p.delay, delay) << i;
   }
 }
 
