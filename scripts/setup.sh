@@ -3,8 +3,9 @@
 # missing, and only touches apt when running as root.
 set -euo pipefail
 
+# python3 runs the content generators in tools/, which the tests check against the tree.
 packages=(cmake g++ ninja-build pkg-config libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3)
 
 missing=()
 for p in "${packages[@]}"; do
