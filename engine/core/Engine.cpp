@@ -20,6 +20,7 @@ namespace {
 Engine* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 constexpr int kMaxPhysicsSteps = 8;
+constexpr int kMaxTeardownRounds = 16;
 
 int OrderOf(const Component* c) { return c->classInfo().executionOrder; }
 
@@ -518,13 +519,27 @@ void Engine::RequestLoad(const std::string& name) {
   loadRequested_ = true;
 }
 
+void Engine::TearDown(Scene& scene) {
+  // A hook of the teardown may make new objects (a wreck left behind, a panel opened on close);
+  // they are live, so they are torn down too before anything is freed.
+  for (int round = 0; !scene.roots().empty(); ++round) {
+    if (round == kMaxTeardownRounds) {
+      Log::Warning("Scene \"" + scene.name_ + "\" kept making objects while it was unloaded; its last ones are not created");
+      scene.closing_ = true;
+    }
+    std::vector<SceneObject*> roots;
+    for (auto& r : scene.roots()) roots.push_back(r.get());
+    for (SceneObject* r : roots) DestroyObject(*r);
+    FreeDestroyed();
+    if (scene.closing_) break;
+  }
+  // What the closing round still made was never created or enabled: it goes with the scene.
+  scene.loaded_ = false;
+}
+
 void Engine::UnloadActive() {
   if (!active_) return;
-  std::vector<SceneObject*> roots;
-  for (auto& r : active_->roots_) roots.push_back(r.get());
-  for (SceneObject* r : roots) DestroyObject(*r);
-  FreeDestroyed();
-  active_->loaded_ = false;
+  TearDown(*active_);
   active_.reset();
 }
 
@@ -542,7 +557,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
   active_ = std::move(scene);
   active_->loaded_ = true;
   std::vector<SceneObject*> roots;
-  for (auto& r : active_->roots_) roots.push_back(r.get());
+  for (auto& r : active_->roots()) roots.push_back(r.get());
   ActivateRoots(roots);
   return true;
 }
@@ -577,12 +592,7 @@ void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   UnloadActive();
-  if (persistent_) {
-    std::vector<SceneObject*> roots;
-    for (auto& r : persistent_->roots_) roots.push_back(r.get());
-    for (SceneObject* r : roots) DestroyObject(*r);
-    FreeDestroyed();
-  }
+  if (persistent_) TearDown(*persistent_);
   for (auto& s : routines_) {
     s->stopped = true;
     FinishRoutine(*s);

@@ -120,6 +120,8 @@ class Engine {
 
   // scenes
   void RequestLoad(const std::string& name);
+  /// Destroys and frees every root of `scene`, and the roots its teardown's hooks make.
+  void TearDown(Scene& scene);
   void UnloadActive();
   void MakePersistent(SceneObject& root);
 

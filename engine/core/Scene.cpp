@@ -13,14 +13,14 @@ Scene::~Scene() = default;
 SceneObject& Scene::Add(std::unique_ptr<SceneObject> object) {
   SceneObject& ref = *object;
   Insert(std::move(object));
-  if (loaded_ && ref.activeSelf()) Engine::Current().ActivateRoots({&ref});
+  if (loaded_ && !closing_ && ref.activeSelf()) Engine::Current().ActivateRoots({&ref});
   return ref;
 }
 
 SceneObject& Scene::CreateObject(std::string name) { return Add(std::make_unique<SceneObject>(std::move(name))); }
 
 SceneObject* Scene::FindRoot(std::string_view name) const {
-  for (auto& r : roots_)
+  for (auto& r : roots())
     if (r->name() == name) return r.get();
   return nullptr;
 }
@@ -33,15 +33,24 @@ SceneObject* Scene::Find(std::string_view path) const {
 }
 
 std::unique_ptr<SceneObject> Scene::Take(SceneObject* root) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == root; });
+  auto it = std::find_if(roots_.begin() + static_cast<std::ptrdiff_t>(firstLive_), roots_.end(),
+                         [&](auto& p) { return p.get() == root; });
   if (it == roots_.end()) return nullptr;
   auto owned = std::move(*it);
-  roots_.erase(it);
+  ++holes_;
+  while (firstLive_ < roots_.size() && !roots_[firstLive_]) ++firstLive_;
   owned->scene_ = nullptr;
   return owned;
 }
 
+void Scene::CloseHoles() const {
+  std::erase(roots_, nullptr);
+  holes_ = 0;
+  firstLive_ = 0;
+}
+
 void Scene::Insert(std::unique_ptr<SceneObject> root, int index) {
+  if (holes_) CloseHoles();
   root->scene_ = this;
   root->parent_ = nullptr;
   root->transform().ParentChanged();

@@ -22,7 +22,11 @@ class Scene {
   SceneObject& Add(std::unique_ptr<SceneObject> object);
   /// A new empty root object (created and enabled at once in a loaded scene).
   SceneObject& CreateObject(std::string name);
-  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  /// The root objects in order.
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const {
+    if (holes_) CloseHoles();
+    return roots_;
+  }
   SceneObject* FindRoot(std::string_view name) const;
   /// An object by "Root/Child/..." path (inactive ones too).
   SceneObject* Find(std::string_view path) const;
@@ -38,7 +42,16 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool loaded_ = false;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  /// Set in the last round of a teardown that kept making objects: new ones are not created.
+  bool closing_ = false;
+  void CloseHoles() const;
+
+  // A root taken out leaves a hole that the next read closes, so taking every root out in
+  // order (an unload) costs O(n); reads close the holes, hence mutable.
+  mutable std::vector<std::unique_ptr<SceneObject>> roots_;
+  mutable std::size_t holes_ = 0;
+  /// Everything before this index is a hole.
+  mutable std::size_t firstLive_ = 0;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ SceneObject::~SceneObject() {
 bool SceneObject::activeInHierarchy() const {
   const SceneObject* o = this;
   for (; o->parent_; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return o->activeSelf_ && o->scene_ && o->scene_->loaded_ && !destroyed_;
+    if (!o->activeSelf_ || o->destroyed_) return false;
+  return o->activeSelf_ && !o->destroyed_ && o->scene_ && o->scene_->loaded_;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -81,13 +81,14 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 int SceneObject::GetSiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
+  const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots() : children_);
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return static_cast<int>(i);
   return 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+  if (!parent_ && scene_) scene_->roots();  // closes its holes
   auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
   if (!list) return;
   int current = GetSiblingIndex();
@@ -290,7 +291,10 @@ SceneObject* SceneObject::Attach(std::unique_ptr<SceneObject> object, SceneObjec
     parent->children_.push_back(std::move(object));
   } else {
     Scene* scene = SceneManager::activeScene();
-    if (!scene) scene = &Engine::Current().LoadEmptyScene();
+    if (!scene || scene->closing_) {
+      Log::Error("Instantiate: no scene is active to hold '" + ref.name_ + "'; nothing was made");
+      return nullptr;
+    }
     scene->Insert(std::move(object));
   }
   if (position) ref.transform_.SetPosition(*position);

@@ -34,6 +34,7 @@ TestEngine::TestEngine() {
   engine::Http::SetTransport(std::move(http));
   engine::Random::Seed(12345);
   engine_ = std::make_unique<engine::Engine>();
+  engine_->LoadEmptyScene();  // objects made before a test loads a scene have one to live in
 }
 
 TestEngine::~TestEngine() {

@@ -10,7 +10,7 @@
 namespace tarmac::test {
 
 /// A running engine for one test: in-memory preferences, a scripted HTTP transport, a seeded
-/// random source and the default fixed frame time. Everything is put back when it ends.
+/// random source, the default fixed frame time and an empty active scene. Everything is put back when it ends.
 class TestEngine {
  public:
   TestEngine();
