@@ -1,7 +1,8 @@
 // Cost of the engine's frame loop and scene loading: a steady frame of many small components
-// (with the heap allocations a frame makes), building a large scene from JSON, and the
-// per-frame cost of many waiting routines and of many repeating timers. Results are compared
-// as ratios.
+// (with the heap allocations a frame makes), building a large scene from JSON, unloading a
+// scene of many colliders, and the per-frame cost of many waiting routines and of many
+// repeating timers. Results are compared as ratios (unloading twice the colliders should cost
+// about twice as much).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "engine/core/NextFrame.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Preferences.h"
 
 namespace {
@@ -149,6 +151,19 @@ void BM_LoadGeneratedScene(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LoadGeneratedScene)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_UnloadSceneOfColliders(benchmark::State& state) {
+  World w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < state.range(0); ++i)
+      w.engine.CreateObject("Post").AddComponent<engine::BoxCollider>().size = {0.2f, 1.0f, 0.2f};
+    state.ResumeTiming();
+    w.engine.LoadEmptyScene("Bench");
+  }
+  state.counters["colliders"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_UnloadSceneOfColliders)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench
 
