@@ -176,7 +176,7 @@ TEST_P(DressingSource, TheFirstDressingShowsTheDefaultsTheSlotOrTheWorkingCopy) 
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, DressingSource,
-    ::testing::Values(SourceCase{"NoSlotTakesTheTemplatesDefaults", "Car1(Clone)", false, false, "#B22222", 0, "Flames"},
+    ::testing::Values(SourceCase{"NoSlotTakesTheTemplatesDefaults", "Car1(Clone)", false, false, "#B22222", 0, "None"},
                       SourceCase{"SlotTakesItsSavedLook", kSlotName, false, false, "#112233", 1, "Camo"},
                       SourceCase{"WorkingCopyInProgressWins", kSlotName, true, true, "#445566", 2, "Racing"},
                       SourceCase{"WorkingCopyNotInProgressIsIgnored", kSlotName, true, false, "#112233", 1, "Camo"}),
@@ -483,7 +483,7 @@ TEST_P(WrapOutsideTheRegistry, ChangesNothingAndIsLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, WrapOutsideTheRegistry,
-                         ::testing::Values(BadWrapCase{"Negative", -1}, BadWrapCase{"JustPastTheEnd", 14},
+                         ::testing::Values(BadWrapCase{"Negative", -1}, BadWrapCase{"JustPastTheEnd", 15},
                                            BadWrapCase{"FarPastTheEnd", 99}),
                          tarmac::test::CaseName());
 
@@ -520,7 +520,7 @@ TEST_F(VehicleBuilderTest, ColourTextThatDoesNotParseLeavesEachColourAsItWas) {
   b.SetBodyMods();
   EXPECT_EQ(Paint(*car)->color(), Hex("#112233"));
   EXPECT_EQ(Paint(*car)->GetColor("_ColorDecal"), Hex("#445566"));
-  EXPECT_EQ(DecalName(*car), "Flames") << "the wrap itself still changes";
+  EXPECT_EQ(DecalName(*car), "None") << "the wrap itself still changes";
   EXPECT_EQ(PartColor(*car, "Front_Bumpers/Steel"), Hex("#778899"));
   EXPECT_TRUE(LoggedContaining(log, "\"red\" is not colour text")) << Logged(log);
 }

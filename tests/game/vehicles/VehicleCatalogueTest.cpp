@@ -23,7 +23,9 @@
 #include "game/core/SaveSystem.h"
 #include "game/vehicles/DefaultData.h"
 #include "game/vehicles/OwnedVehicles.h"
+#include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/VehicleObjects.h"
+#include "game/vehicles/WrapHolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace game {
@@ -177,6 +179,43 @@ TEST_F(VehicleCatalogueTest, EveryVehicleTemplateInstantiatesCleanlyAndCarriesTh
     EXPECT_LE(defaults->defaultGrip, defaults->maxGrip);
     EXPECT_GE(defaults->defaultWeight, defaults->maxWeight) << "upgrades make a vehicle lighter";
     EXPECT_LE(defaults->defaultDurability, defaults->maxDurability);
+    engine::Destroy(car);
+  }
+}
+
+// What a new vehicle shows first: its stock rims and tyres are parts of its own wheel corners,
+// its stock wrap is in the registry, and the registry's wrap 0 (every new record's) is blank.
+TEST_F(VehicleCatalogueTest, EveryTemplatesStockLookNamesPartsItHasAndWrapZeroIsBlank) {
+  ASSERT_NE(engine::Instantiate(Load("Catalogue/WrapRegistry")), nullptr);
+  ASSERT_TRUE(game::WrapHolder::instance);
+  const std::vector<std::string>& wraps = game::WrapHolder::instance->wraps;
+  ASSERT_FALSE(wraps.empty());
+  EXPECT_EQ(wraps[0], "None");
+  EXPECT_TRUE(engine::Resources::Exists("Wraps/None"));
+  for (const std::string& path : engine::Resources::List("PlayerVehicles")) {
+    SCOPED_TRACE(path);
+    SceneObject* car = engine::Instantiate(Load(path));
+    ASSERT_NE(car, nullptr);
+    t.Frames(1);
+    const auto* stock = car->GetComponent<game::DefaultData>();
+    const auto* parts = car->GetComponent<game::VehicleBuilder>();
+    ASSERT_TRUE(stock && parts);
+    using List = std::vector<engine::Ref<SceneObject>>;
+    const struct {
+      const char* what;
+      int index;
+      std::vector<const List*> lists;
+    } picks[] = {{"front rims", stock->frontRims, {&parts->frontRimsL, &parts->frontRimsR}},
+                 {"rear rims", stock->rearRims, {&parts->rearRimsL, &parts->rearRimsR}},
+                 {"front tyres", stock->frontTires, {&parts->frontTiresL, &parts->frontTiresR}},
+                 {"rear tyres", stock->rearTires, {&parts->rearTiresL, &parts->rearTiresR}}};
+    for (const auto& p : picks)
+      for (const List* list : p.lists) {
+        EXPECT_GE(p.index, 0) << p.what;
+        EXPECT_LT(p.index, static_cast<int>(list->size())) << p.what;
+      }
+    EXPECT_GE(stock->wrap, 0);
+    EXPECT_LT(stock->wrap, static_cast<int>(wraps.size()));
     engine::Destroy(car);
   }
 }
