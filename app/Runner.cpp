@@ -23,10 +23,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/FindObjectOfType.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "game/core/GamePlayData.h"
@@ -119,6 +121,11 @@ bool Runner::Boot() {
     return false;
   }
   for (const auto& [name, value] : options_.settings) engine::Settings::Set(name, value);
+  for (const char* server : {"gameServer", "leaderboardServer"})
+    if (engine::Http::IsPlainRemote(engine::Settings::Get(server)))
+      engine::Log::Warning(std::string("The ") + server +
+                           " setting is plain http to another machine: its replies can be read and changed on the way "
+                           "(use https)");
   engine::Random::Seed(options_.seed);
   const auto& scenes = engine::SceneManager::buildScenes();
   if (scenes.empty()) {

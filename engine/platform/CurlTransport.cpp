@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Http.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ std::string ErrorText(CURLcode code) {
     case CURLE_OPERATION_TIMEDOUT: return "timed out";
     case CURLE_COULDNT_RESOLVE_HOST: return "host not found";
     case CURLE_GOT_NOTHING: return "empty reply";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "redirect to a scheme that is not allowed";
     default: return curl_easy_strerror(code);
   }
 }
@@ -45,6 +47,10 @@ std::size_t CurlTransport::WriteBody(char* data, std::size_t size, std::size_t c
   }
   transfer.body.append(data, bytes);
   return bytes;
+}
+
+const char* CurlTransport::RedirectProtocols(std::string_view url) {
+  return Http::SchemeIs(url, "https") ? "https" : "http,https";
 }
 
 CurlTransport::CurlTransport() {
@@ -76,7 +82,7 @@ void CurlTransport::Start(std::shared_ptr<HttpRequest> request) {
 
   curl_easy_setopt(easy, CURLOPT_URL, r.url().c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(r.url()));
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   // No signals: the time-outs must not rely on SIGALRM in a process that has other work.

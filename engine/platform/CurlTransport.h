@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/HttpTransport.h"
@@ -20,6 +21,10 @@ class CurlTransport : public HttpTransport {
   void Start(std::shared_ptr<HttpRequest> request) override;
   void Poll() override;
   void Cancel(HttpRequest& request) override;
+
+  /// The schemes a request to `url` may be redirected to: a request that starts on https stays
+  /// on https (a redirect never downgrades it to plain http); any other only http and https.
+  static const char* RedirectProtocols(std::string_view url);
 
  private:
   struct Transfer;

@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -102,6 +103,23 @@ std::string Http::LoggableTarget(std::string_view url) {
   auto at = target.find('@', hostStart);
   if (at == std::string_view::npos) return std::string(target);
   return std::string(url.substr(0, hostStart)) + std::string(target.substr(at + 1));
+}
+
+bool Http::SchemeIs(std::string_view url, std::string_view scheme) {
+  if (url.size() < scheme.size() + 3 || url.substr(scheme.size(), 3) != "://") return false;
+  return std::equal(scheme.begin(), scheme.end(), url.begin(),
+                    [](char s, char u) { return s == std::tolower(static_cast<unsigned char>(u)); });
+}
+
+bool Http::IsPlainRemote(std::string_view url) {
+  if (!SchemeIs(url, "http")) return false;
+  const std::string target = LoggableTarget(url);
+  std::string_view host = std::string_view(target).substr(std::string_view("http://").size());
+  if (host.starts_with("[")) host = host.substr(0, host.find(']') + 1);
+  else host = host.substr(0, host.find(':'));
+  std::string lower(host);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return !(lower == "localhost" || lower == "[::1]" || lower.starts_with("127."));
 }
 
 void Http::SetTransport(std::unique_ptr<HttpTransport> transport) {

@@ -30,6 +30,12 @@ class Http {
   /// since both can carry keys ("" when the address has no scheme).
   static std::string LoggableTarget(std::string_view url);
 
+  /// Whether the address's scheme is `scheme` (lower case), in any letter case.
+  static bool SchemeIs(std::string_view url, std::string_view scheme);
+  /// Whether the address is plain http to a host other than this machine (localhost, 127.x.x.x,
+  /// [::1]): its traffic can be read and changed on the way.
+  static bool IsPlainRemote(std::string_view url);
+
   /// Replaces the transport; requests still pending are aborted. Null restores the curl one.
   static void SetTransport(std::unique_ptr<HttpTransport> transport);
   /// The transport in use (a CurlTransport until one is set).

@@ -1,8 +1,10 @@
 #include "game/core/ConditionSceneClick.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "game/core/Data.h"
 #include "game/core/Dialogs.h"
@@ -11,6 +13,12 @@
 #include "game/core/ServerAppSettings.h"
 
 namespace game {
+namespace {
+
+/// The most of a refused link that goes to the log.
+constexpr std::size_t kLoggedLinkBytes = 200;
+
+}  // namespace
 
 TARMAC_REGISTER_COMPONENT(ConditionSceneClick, engine::Component)
 
@@ -112,7 +120,14 @@ void ConditionSceneClick::ClickMoreGames() {
     engine::Log::Warning("No more-games link was received");
     return;
   }
-  engine::Application::OpenURL(ServerAppSettings::moreGamesLink);
+  const std::string& link = ServerAppSettings::moreGamesLink;
+  // The link comes from the server: only a web address is opened, never another app's scheme.
+  if (!engine::Http::SchemeIs(link, "http") && !engine::Http::SchemeIs(link, "https")) {
+    engine::Log::Warning("The more-games link is not an http or https address; it is not opened: " +
+                         engine::PrintableText::Escape(link, kLoggedLinkBytes));
+    return;
+  }
+  engine::Application::OpenURL(link);
 }
 
 void ConditionSceneClick::ClickWWW() {

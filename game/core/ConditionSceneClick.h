@@ -43,7 +43,8 @@ class ConditionSceneClick : public engine::Component {
   void ClickCloseSpinWheelRewards();
   void ShowModePanel();
   void HideModePanel();
-  /// Opens the more-games link of the remote settings; an empty link opens nothing.
+  /// Opens the more-games link of the remote settings when it is an http or https address; an
+  /// empty link or one of another scheme opens nothing.
   void ClickMoreGames();
   /// Opens the further web site (setting "moreGamesSite"); unset opens nothing.
   void ClickWWW();

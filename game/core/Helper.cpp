@@ -110,9 +110,14 @@ int Helper::StringToInt(std::string_view num) {
   return TryParseInt(num, value) ? value : 0;
 }
 
-bool Helper::TryParseInt(std::string_view text, int& value) {
+std::string_view Helper::Trim(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool Helper::TryParseInt(std::string_view text, int& value) {
+  text = Trim(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';

@@ -38,6 +38,8 @@ class Helper {
   static int GetIndex(std::string_view name);
   /// The whole number in the text (white space around and a sign allowed), or 0.
   static int StringToInt(std::string_view num);
+  /// The text without the white space (blanks, tabs, line ends) around it.
+  static std::string_view Trim(std::string_view text);
   /// As StringToInt, telling whether the text was a whole number in the int range.
   static bool TryParseInt(std::string_view text, int& value);
   /// The pieces between occurrences of `delimiter`, empty ones included.

@@ -50,7 +50,8 @@ void ServerAppSettings::ParseData(std::string_view data) {
   // Fields 1 and 2 are numbers the game does not use; whatever they hold changes nothing.
   if (fields.size() >= 3 && !Helper::TryParseInt(fields[2], showDoubleReward)) showDoubleReward = 0;
   if (fields.size() >= 4) skipType = fields[3];
-  if (fields.size() >= 5) moreGamesLink = fields[4];
+  // The reply usually ends with a line end; the link is the address without it.
+  if (fields.size() >= 5) moreGamesLink = std::string(Helper::Trim(fields[4]));
   LoadGarage();
 }
 

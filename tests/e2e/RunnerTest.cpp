@@ -109,6 +109,33 @@ TEST_F(RunnerTest, AutoplayRunsTheGivenSeconds) {
   EXPECT_TRUE(Has(r.output, "frames: 90\n")) << r.output;
 }
 
+TEST_F(RunnerTest, APlainHttpServerOnAnotherMachineIsWarnedOfOnceWithoutItsHost) {
+  const struct {
+    std::vector<std::string> sets;
+    std::vector<std::string> warned;
+  } cases[] = {
+      {{"gameServer=http://game.example", "leaderboardServer=https://lb.example"}, {"gameServer"}},
+      {{"gameServer=http://game.example", "leaderboardServer=http://lb.example:8080"}, {"gameServer", "leaderboardServer"}},
+      {{"gameServer=http://127.0.0.1:9", "leaderboardServer=http://localhost:9"}, {}},
+      {{"gameServer=https://game.example"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sets.front());
+    std::vector<std::string> args;
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    args.insert(args.end(), {"autoplay", "--seconds", "0.1"});
+    auto r = Tarmac(args);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    int warnings = 0;
+    for (std::size_t at = r.output.find("is plain http"); at != std::string::npos; at = r.output.find("is plain http", at + 1))
+      ++warnings;
+    EXPECT_EQ(warnings, static_cast<int>(c.warned.size())) << r.output;
+    for (const std::string& name : c.warned)
+      EXPECT_TRUE(Has(r.output, "warning: The " + name + " setting is plain http to another machine")) << r.output;
+    EXPECT_FALSE(Has(r.output, "game.example") || Has(r.output, "lb.example")) << r.output;
+  }
+}
+
 TEST_F(RunnerTest, PrefsPrintsTheSavesValues) {
   std::filesystem::create_directories(save());
   {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/LogCapture.h"
+#include "engine/platform/CurlTransport.h"
 #include "engine/platform/Http.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -32,6 +33,9 @@ class HttpTest : public ::testing::Test {
     s.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     s.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(std::string(std::stoul(req.matches[1].str()), 'x'), "text/plain");
+    });
+    s.Get("/redirect", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_redirect(req.get_param_value("to"));
     });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       server.SleepInHandler(3.0);
@@ -122,6 +126,54 @@ TEST_F(HttpTest, FailuresCarryReadableErrorsAndKeepErrorBodies) {
     EXPECT_EQ(request->responseCode(), c.code);
     EXPECT_EQ(request->text(), c.text);
   }
+}
+
+// A redirect is followed to http and https only; a request that starts on https never follows one
+// to plain http.
+TEST_F(HttpTest, RedirectsGoOnlyToHttpAndHttps) {
+  const std::string closed = "127.0.0.1:" + std::to_string(tarmac::test::LocalHttpServer::ClosedPort());
+  const struct {
+    std::string to;
+    bool failed;
+    std::string error;
+  } cases[] = {
+      {server.Url("/echo"), false, ""},
+      {"https://" + closed + "/x", true, "connection refused"},  // followed: https is allowed
+      {"file:///etc/hostname", true, "redirect to a scheme that is not allowed"},
+      {"ftp://" + closed + "/x", true, "redirect to a scheme that is not allowed"},
+      {"gopher://" + closed + "/x", true, "redirect to a scheme that is not allowed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    auto request = Http::Get(server.Url("/redirect?to=" + Http::Escape(c.to)), {.timeoutSeconds = 5.0});
+    PollUntilDone(*request);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->failed(), c.failed);
+    EXPECT_EQ(request->error(), c.error);
+  }
+  const std::pair<const char*, const char*> protocols[] = {
+      {"https://game.example/ios/app.php", "https"},
+      {"HTTPS://game.example/", "https"},
+      {"http://game.example/", "http,https"},
+      {"http://127.0.0.1:8080/", "http,https"},
+  };
+  for (const auto& [url, allowed] : protocols) EXPECT_STREQ(engine::CurlTransport::RedirectProtocols(url), allowed) << url;
+}
+
+TEST(HttpPlainRemote, PlainHttpToAnotherMachineIsTold) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://game.example", true},
+      {"HTTP://game.example/ios", true},
+      {"http://user:pw@10.0.0.2:8080/x", true},
+      {"http://127.0.0.1:8080", false},
+      {"http://localhost/x", false},
+      {"http://LOCALHOST:99", false},
+      {"http://[::1]:8080/", false},
+      {"https://game.example", false},
+      {"", false},
+      {"game.example", false},
+  };
+  for (const auto& [url, plain] : cases) EXPECT_EQ(Http::IsPlainRemote(url), plain) << url;
 }
 
 TEST_F(HttpTest, SilentServerTimesOutWithoutBlockingAFrameOrLoggingTheAddress) {

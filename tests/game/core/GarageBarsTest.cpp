@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/content/Project.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/packages/RewardedVideoClient.h"
@@ -77,6 +80,30 @@ TEST_F(GarageBarsTest, TheFreeMoneyButtonPaysForAWatchedVideoAndSaysSo) {
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 150);
   EXPECT_EQ(Find("DialogCanvas/Dialog/Text")->GetComponent<engine::Text>()->text,
             "No video is ready right now. Try again in a moment.");
+}
+
+// The more-games link comes from the server: only a web address is opened, whatever else it holds.
+TEST_F(GarageBarsTest, TheMoreGamesButtonOpensOnlyAWebAddress) {
+  engine::UiDriver ui;
+  const std::pair<const char*, bool> links[] = {
+      {"https://more.example/games", true},
+      {"HTTP://more.example/", true},
+      {"market://details?id=other.game", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"intent://x#Intent;end", false},
+      {"more.example/games", false},
+  };
+  for (const auto& [link, opened] : links) {
+    SCOPED_TRACE(link);
+    game::ServerAppSettings::moreGamesLink = link;
+    engine::Application::Reset();
+    engine::LogCapture log;
+    ASSERT_TRUE(ui.Click(*Find("Canvas/Panels/MainMenu/MoreGames")));
+    EXPECT_EQ(engine::Application::openedUrls(), opened ? std::vector<std::string>{link} : std::vector<std::string>{});
+    EXPECT_EQ(log.Contains("is not an http or https address; it is not opened"), !opened);
+  }
+  game::ServerAppSettings::ResetStatics();
 }
 
 // The main menu's link buttons open what their settings name and nothing when a setting is empty;

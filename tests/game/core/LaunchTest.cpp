@@ -140,6 +140,7 @@ TEST_F(LaunchTest, RepliesAreAppliedAndTheGarageLoadsOnTheNextFrame) {
       {"a third field that is not a number", 200, "1<->2<->many<->s<->l", 0, "s", "l", true},
       {"fields 1 and 2 that are not numbers", 200, "x<->y<->3<->s", 3, "s", "kept-link", true},
       {"more than five fields", 200, "1<->1<->2<->a<->b<->c", 2, "a", "b", true},
+      {"a link with a line end", 200, "0<->1<->1<->0<->  https://more.example/g \r\n", 1, "0", "https://more.example/g", true},
       {"an HTML page", 200, "<html><body>Moved</body></html>", 7, "kept", "kept-link", true},
       {"a server error", 500, "0<->0<->0<->0<->x", 7, "kept", "kept-link", false},
   };
@@ -170,7 +171,7 @@ TEST_F(LaunchTest, RepliesAreAppliedAndTheGarageLoadsOnTheNextFrame) {
     EXPECT_EQ(ServerAppSettings::firstRun, !row.parsed);
     targets_.clear();
   }
-  EXPECT_EQ(game::SaveSystem::GetNumberOfRuns(), 8);
+  EXPECT_EQ(game::SaveSystem::GetNumberOfRuns(), static_cast<int>(std::size(rows)));
 }
 
 TEST_F(LaunchTest, ConnectionRefusedAndNoServerGoOnAtOnce) {
