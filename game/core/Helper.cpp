@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
 #include "game/core/SaveSystem.h"
 
 namespace game {
@@ -216,6 +217,8 @@ engine::Color Helper::StringToColor(std::string_view c, float alpha) {
 }
 
 int Helper::MoneyToGold(int price) { return price / 100; }
+
+int Helper::RandomVariant(int count) { return count >= 2 ? engine::Random::Range(1, count) : 0; }
 
 float Helper::CalculateMaxSpeed(int index, int start, int max, int maxStages) {
   return AbsDifference(max, start) / static_cast<float>(maxStages) * Stage(index, 0) + static_cast<float>(start);

@@ -59,6 +59,9 @@ class Helper {
   static engine::Color StringToColor(std::string_view c, float alpha = -1.0f);
   /// A hundredth of the price, truncated toward zero.
   static int MoneyToGold(int price);
+  /// A random look's pick from a list of `count` variants: 1 to count - 1, never the stock
+  /// variant 0, which a list of fewer than two keeps.
+  static int RandomVariant(int count);
 
   // Performance values from the bought power stages of an owned slot.
   static float CalculateMaxSpeed(int index, int start, int max, int maxStages = 4);

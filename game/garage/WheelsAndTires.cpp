@@ -1,5 +1,6 @@
 #include "game/garage/WheelsAndTires.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -156,32 +157,18 @@ void WheelsAndTires::RefreshSliders() {
   if (!suspension && vehicleParent && vehicleParent->childCount() > 0)
     suspension = vehicleParent->GetChild(0)->gameObject().GetComponent<Suspension>();
   const std::string name = GetOptionName();
-  const int stage = Stage();
   const int slot = Data::selectedVehicle;
-  const Suspension* s = suspension.get();
-  if (s && (active == kWidth || active == kRadius)) {
-    const bool width = active == kWidth;
-    const float byDefault = width ? (activeFrontView ? s->wheelWidthFrontDefault : s->wheelWidthRearDefault)
-                                  : (activeFrontView ? s->wheelRadiusFrontDefault : s->wheelRadiusRearDefault);
-    const float lower = width ? (activeFrontView ? s->wheelWidthFrontMin : s->wheelWidthRearMin)
-                              : (activeFrontView ? s->wheelRadiusFrontMin : s->wheelRadiusRearMin);
-    const float upper = width ? (activeFrontView ? s->wheelWidthFrontMax : s->wheelWidthRearMax)
-                              : (activeFrontView ? s->wheelRadiusFrontMax : s->wheelRadiusRearMax);
-    slider->SetWholeNumbers(false);
-    slider->SetMinValue(Helper::CalculateMinSize(slot, byDefault, lower, stage, maxUpgrades));
-    slider->SetMaxValue(upper);
-    slider->SetValue(SaveSystem::OwnedVehicleGetCustomization(slot, name, true));
-  } else if (s && active == kRimSize) {
-    const int byDefault = activeFrontView ? s->rimSizeFrontDefault : s->rimSizeRearDefault;
-    const int upper = activeFrontView ? s->rimSizeFrontMax : s->rimSizeRearMax;
-    slider->SetWholeNumbers(true);
-    slider->SetMinValue(static_cast<float>(
-        Helper::CalculateRimSizeMin(slot, static_cast<float>(byDefault), static_cast<float>(upper), stage, maxUpgrades)));
-    slider->SetMaxValue(static_cast<float>(upper));
-    slider->SetValue(static_cast<float>(SaveSystem::OwnedVehicleGetCustomization(slot, name)));
+  if (const Suspension* s = suspension.get(); s && active >= kWidth && active <= kRimSize) {
+    const Suspension::WheelRange range = s->WheelOptionRange(active, activeFrontView, Stage(), maxUpgrades);
+    slider->SetWholeNumbers(range.wholeNumbers);
+    slider->SetMinValue(range.min);
+    slider->SetMaxValue(range.max);
+    currentMax = range.reach;
+    // A value stored past the bought stage's reach shows as that reach, as the vehicle reads it.
+    const float stored = range.wholeNumbers ? static_cast<float>(SaveSystem::OwnedVehicleGetCustomization(slot, name))
+                                            : SaveSystem::OwnedVehicleGetCustomization(slot, name, true);
+    slider->SetValue(std::min(stored, Reach()));
   }
-  if (s && active >= kWidth && active <= kRimSize)
-    currentMax = Helper::CalculateMaxStageValue(slot, slider->minValue(), slider->maxValue(), stage, maxUpgrades);
   SliderChangeValue(slider->value());
   slider->onValueChanged.AddListener([this](float v) { SliderChangeValue(v); });
 }
@@ -198,10 +185,14 @@ void WheelsAndTires::Step(bool plus) {
   if (max <= 1.0f) step = 0.01f;
   else if (max >= 10.0f) step = 1.0f;
   else if (active != kRadius) step = 0.05f;
-  float value = slider->value() + (plus ? step : -step);
-  if (plus && value > currentMax) value = currentMax;
+  // Both ways stay inside the bought stage: a value dragged past its reach steps back to it.
+  const float value = std::min(slider->value() + (plus ? step : -step), Reach());
   slider->SetValue(value);
   RefreshVehicle(slider->value(), slider->wholeNumbers());
+}
+
+float WheelsAndTires::Reach() const {
+  return slider && slider->wholeNumbers() ? std::floor(currentMax) : currentMax;
 }
 
 void WheelsAndTires::ClickPlusButton() { Step(true); }

@@ -102,6 +102,9 @@ class WheelsAndTires : public engine::Component {
  private:
   void TakeVehicle();
   void Step(bool plus);
+  /// The highest value a step may store at the bought stage: `currentMax`, for whole numbers
+  /// the whole number below it.
+  float Reach() const;
   void BuyStage(bool gold);
 };
 

@@ -1,5 +1,6 @@
 #include "game/vehicles/Suspension.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -170,10 +171,43 @@ void Suspension::SavedLoad() {
   wheelWidthRear = SaveSystem::OwnedVehicleGetCustomization(index, "RearWheelsWidth", true);
   wheelRadiusFront = SaveSystem::OwnedVehicleGetCustomization(index, "FrontWheelsRadius", true);
   wheelRadiusRear = SaveSystem::OwnedVehicleGetCustomization(index, "RearWheelsRadius", true);
+  // A value stored past the reach of the bought stage is read as that reach.
+  for (const bool front : {true, false}) {
+    const int stage = WheelStage(index, front);
+    float& width = front ? wheelWidthFront : wheelWidthRear;
+    float& radius = front ? wheelRadiusFront : wheelRadiusRear;
+    int& rims = front ? rimSizeFront : rimSizeRear;
+    width = std::min(width, WheelOptionRange(kWheelWidth, front, stage).reach);
+    radius = std::min(radius, WheelOptionRange(kWheelRadius, front, stage).reach);
+    rims = std::min(rims, Helper::TruncToInt(WheelOptionRange(kRimSize, front, stage).reach));
+  }
   frontWheelTire = SaveSystem::OwnedVehicleGetCustomization(index, "FrontTires");
   rearWheelTire = SaveSystem::OwnedVehicleGetCustomization(index, "RearTires");
   frontWheelRim = SaveSystem::OwnedVehicleGetCustomization(index, "FrontRims");
   rearWheelRim = SaveSystem::OwnedVehicleGetCustomization(index, "RearRims");
+}
+
+Suspension::WheelRange Suspension::WheelOptionRange(int option, bool front, int stage, int maxStages) const {
+  WheelRange range;
+  if (option == kRimSize) {
+    const int byDefault = front ? rimSizeFrontDefault : rimSizeRearDefault;
+    range.max = static_cast<float>(front ? rimSizeFrontMax : rimSizeRearMax);
+    range.min = static_cast<float>(Helper::CalculateRimSizeMin(index, static_cast<float>(byDefault), range.max, stage, maxStages));
+    range.wholeNumbers = true;
+  } else {
+    const bool width = option == kWheelWidth;
+    const float byDefault = width ? (front ? wheelWidthFrontDefault : wheelWidthRearDefault)
+                                  : (front ? wheelRadiusFrontDefault : wheelRadiusRearDefault);
+    const float lower = width ? (front ? wheelWidthFrontMin : wheelWidthRearMin) : (front ? wheelRadiusFrontMin : wheelRadiusRearMin);
+    range.max = width ? (front ? wheelWidthFrontMax : wheelWidthRearMax) : (front ? wheelRadiusFrontMax : wheelRadiusRearMax);
+    range.min = Helper::CalculateMinSize(index, byDefault, lower, stage, maxStages);
+  }
+  range.reach = Helper::CalculateMaxStageValue(index, range.min, range.max, stage, maxStages);
+  return range;
+}
+
+int Suspension::WheelStage(int slot, bool front) {
+  return SaveSystem::OwnedVehicleCustomStageGet(slot, front ? "FrontWheels" : "RearWheels");
 }
 
 void Suspension::WorkingCopyLoad() {

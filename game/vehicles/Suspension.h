@@ -111,6 +111,20 @@ class Suspension : public engine::Component {
   /// The store name of a per-axle value: "FrontAxle" or "RearAxle", the axle number, `suffix`.
   static std::string AxleValueName(bool front, int axle, std::string_view suffix);
 
+  /// The wheel geometry options of an axle, in the order of the wheels tab.
+  static constexpr int kWheelWidth = 0, kWheelRadius = 1, kRimSize = 2;
+  /// The last bought stage of an axle's wheels.
+  static constexpr int kWheelStages = 4;
+  /// What a wheel option of one axle may be set to at a bought stage of that axle's wheels: from
+  /// `min` up to `reach`; `max` is the last stage's reach, rim sizes are whole numbers.
+  struct WheelRange {
+    float min = 0.0f, reach = 0.0f, max = 0.0f;
+    bool wholeNumbers = false;
+  };
+  WheelRange WheelOptionRange(int option, bool front, int stage, int maxStages = kWheelStages) const;
+  /// The bought stage of the front or rear wheels of owned slot `slot` ("FrontWheels", "RearWheels").
+  static int WheelStage(int slot, bool front);
+
  private:
   /// The working-copy, race or saved load, by the flags.
   void Load();

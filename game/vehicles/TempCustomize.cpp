@@ -216,12 +216,12 @@ void TempCustomize::RandomSetup() {
   bodyColorMetallic = 1;
   lightsColor = RandomColor();
   windowTint = engine::Random::Range(0.0f, 1.0f);
-  frontRims = engine::Random::Range(1, count(builder->frontRimsL));
-  rearRims = engine::Random::Range(1, count(builder->rearRimsL));
+  frontRims = Helper::RandomVariant(count(builder->frontRimsL));
+  rearRims = Helper::RandomVariant(count(builder->rearRimsL));
   frontRimsColor = RandomColor();
   rearRimsColor = RandomColor();
-  frontTires = engine::Random::Range(1, count(builder->frontTiresL));
-  rearTires = engine::Random::Range(1, count(builder->rearTiresL));
+  frontTires = Helper::RandomVariant(count(builder->frontTiresL));
+  rearTires = Helper::RandomVariant(count(builder->rearTiresL));
   const int groups = count(builder->bodyMods);
   bodyMods.resize(static_cast<std::size_t>(groups), 0);
   bodyModColors.resize(static_cast<std::size_t>(groups), "#FFFFFF");
@@ -230,7 +230,7 @@ void TempCustomize::RandomSetup() {
     if (!group) continue;
     const std::string name = Lower(group->name());
     const bool lightsOnly = Has(name, "lights") && !Has(name, "_lights");
-    bodyMods[static_cast<std::size_t>(n)] = lightsOnly ? 0 : engine::Random::Range(1, group->childCount());
+    bodyMods[static_cast<std::size_t>(n)] = lightsOnly ? 0 : Helper::RandomVariant(group->childCount());
     const bool paintedLikeBody = (Has(name, "bumper") && (Has(name, "front") || Has(name, "rear"))) || Has(name, "fender");
     if (paintedLikeBody) bodyModColors[static_cast<std::size_t>(n)] = bodyColor;
   }

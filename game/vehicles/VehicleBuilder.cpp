@@ -507,12 +507,10 @@ void VehicleBuilder::SetRandomMods() {
   SetBodyColor(paint, 1);
   SetBodyModsRandom(paint);
   SetWindowsTint(engine::Random::Range(0.0f, 1.0f));
-  // Variant 0 is the stock one; a list of fewer than two variants keeps variant 0.
-  auto pick = [](std::size_t count) { return count >= 2 ? engine::Random::Range(1, static_cast<int>(count)) : 0; };
-  const int rim = pick(frontRimsL.size());
+  const int rim = Helper::RandomVariant(static_cast<int>(frontRimsL.size()));
   SetFrontRims(rim);
   SetRearRims(rim);
-  const int tire = pick(frontTiresL.size());
+  const int tire = Helper::RandomVariant(static_cast<int>(frontTiresL.size()));
   currentTiresFront = tire;
   currentTiresRear = tire;
   SetWheelSmokeColor(Helper::ColorToString(

@@ -203,6 +203,43 @@ TEST_F(WheelsAndTiresTest, ARadiusStepRebuildsTheVehicleKeepsTheViewAndWaitsThir
   EXPECT_NEAR(SaveSystem::OwnedVehicleGetCustomization(0, "RearWheelsWidth", true), 0.37f, 1e-5f);
 }
 
+// At stage 0 the width reaches 0.42 and the rim size 23.6: a drag past the reach followed by a
+// step stores the reach, whichever way the step goes, and a value stored past it shows as it.
+TEST_F(WheelsAndTiresTest, StepsAfterADragStayInsideTheBoughtStage) {
+  struct Case {
+    const char* option;
+    float dragged;
+    const char* step;
+    const char* name;
+    float stored;
+  };
+  const Case cases[] = {{"Width", 0.69f, "Minus", "FrontWheelsWidth", 0.42f},
+                        {"Width", 0.69f, "Plus", "FrontWheelsWidth", 0.42f},
+                        {"Width", 0.40f, "Minus", "FrontWheelsWidth", 0.39f},
+                        {"RimSize", 69.0f, "Minus", "FrontRimsSize", 23.0f},
+                        {"RimSize", 69.0f, "Plus", "FrontRimsSize", 23.0f},
+                        {"RimSize", 12.0f, "Minus", "FrontRimsSize", 12.0f}};
+  ASSERT_NO_FATAL_FAILURE(OpenWheels());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.dragged) + " " + c.step);
+    TapScreen(std::string("Options/") + c.option);
+    ASSERT_TRUE(ui.SetSlider(Slider(), c.dragged));
+    TapScreen(c.step);
+    const bool whole = std::string(c.option) == "RimSize";
+    const float stored = whole ? static_cast<float>(SaveSystem::OwnedVehicleGetCustomization(0, c.name))
+                               : SaveSystem::OwnedVehicleGetCustomization(0, c.name, true);
+    EXPECT_NEAR(stored, c.stored, 1e-5f);
+  }
+
+  SaveSystem::OwnedVehicleSetCustomization(0, "FrontWheelsWidth", 0.69f);
+  Tap("Canvas/Panels/WheelUpgrades/Back");
+  t().Seconds(1.5);
+  ASSERT_NO_FATAL_FAILURE(OpenWheels());
+  EXPECT_EQ(Shown("ValueSlider/Value"), "0.42");
+  EXPECT_NEAR(Vehicle()->GetComponent<game::Suspension>()->wheelWidthFront, 0.42f, 1e-5f)
+      << "the shown vehicle is built with the reach too";
+}
+
 TEST_F(WheelsAndTiresTest, DraggingTheSliderStoresNothingAndReenteringShowsTheFrontWidth) {
   ASSERT_NO_FATAL_FAILURE(OpenWheels());
   TapScreen("Axle/Rear");

@@ -73,6 +73,11 @@ TEST_F(SuspensionTest, StoredValuesAreAddedToTheDefaultsOrTakenAsTheyAre) {
   SaveSystem::OwnedVehicleSetCustomization(2, "RearWheelsRadius", 0.6f);
   SaveSystem::OwnedVehicleSetCustomization(2, "FrontTires", 1);
   SaveSystem::OwnedVehicleSetCustomization(2, "RearRims", 2);
+  // The last wheel stages, so every wheel size is within reach.
+  for (int stage = 0; stage < Suspension::kWheelStages; ++stage) {
+    SaveSystem::OwnedVehicleCustomStageSet(2, "FrontWheels");
+    SaveSystem::OwnedVehicleCustomStageSet(2, "RearWheels");
+  }
   Suspension& s = Spawn("Car3_savedindex-2");
   EXPECT_EQ(s.dampingFront, 1800);
   EXPECT_EQ(s.dampingRear, 1500);
@@ -84,6 +89,27 @@ TEST_F(SuspensionTest, StoredValuesAreAddedToTheDefaultsOrTakenAsTheyAre) {
   EXPECT_FLOAT_EQ(s.wheelRadiusRear, 0.6f);
   EXPECT_EQ(s.frontWheelTire, 1);
   EXPECT_EQ(s.rearWheelRim, 2);
+}
+
+// The reach of the bought stage bounds what the vehicle is built with: at stage 0 width up to 0.42,
+// rim size up to 23.6 and radius up to 0.516; after two front stages width up to 0.56 and rim
+// size 6 + 64 x 3 / 5 = 44.4.
+TEST_F(SuspensionTest, AWheelSizeStoredPastTheBoughtStagesReachIsReadAsThatReach) {
+  SaveSystem::OwnedVehicleCustomStageSet(2, "FrontWheels");
+  SaveSystem::OwnedVehicleCustomStageSet(2, "FrontWheels");
+  SaveSystem::OwnedVehicleSetCustomization(2, "FrontWheelsWidth", 0.69f);
+  SaveSystem::OwnedVehicleSetCustomization(2, "RearWheelsWidth", 0.69f);
+  SaveSystem::OwnedVehicleSetCustomization(2, "FrontRimsSize", 69);
+  SaveSystem::OwnedVehicleSetCustomization(2, "RearRimsSize", 69);
+  SaveSystem::OwnedVehicleSetCustomization(2, "RearWheelsRadius", 0.5f);
+  Suspension& s = Spawn("Car3_savedindex-2");
+  EXPECT_NEAR(s.wheelWidthFront, 0.56f, 1e-5f);
+  EXPECT_NEAR(s.wheelWidthRear, 0.42f, 1e-5f);
+  EXPECT_EQ(s.rimSizeFront, 44);
+  EXPECT_EQ(s.rimSizeRear, 23);
+  EXPECT_NEAR(s.wheelRadiusRear, 0.5f, 1e-5f) << "within reach: as stored";
+  EXPECT_NEAR(SaveSystem::OwnedVehicleGetCustomization(2, "FrontWheelsWidth", true), 0.69f, 1e-5f)
+      << "the store keeps what it holds";
 }
 
 TEST_F(SuspensionTest, AChosenAxleReadsItsOwnNamesOnTheNextReloadAndTheOtherAxleKeepsItsOwn) {

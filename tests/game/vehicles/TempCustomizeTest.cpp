@@ -351,4 +351,20 @@ TEST_F(TempCustomizeVehicleTest, ARandomLookNeverDrawsStockRimsOrTyresAndPaintsB
   }
 }
 
+// A list of one entry holds only the stock variant, which the random look then keeps: rims,
+// tyres and a part group cut down to their first entry.
+TEST_F(TempCustomizeVehicleTest, ARandomLookKeepsVariantZeroOfAListOfOne) {
+  for (auto* list : {&builder->frontRimsL, &builder->rearRimsL, &builder->frontTiresL, &builder->rearTiresL}) list->resize(1);
+  engine::SceneObject& fenders = *builder->bodyMods[static_cast<std::size_t>(Group("Fenders"))];
+  while (fenders.childCount() > 1) engine::Destroy(fenders.GetChild(fenders.childCount() - 1));
+  for (int i = 0; i < 20; ++i) {
+    temp->RandomSetup();
+    EXPECT_EQ(temp->frontRims, 0);
+    EXPECT_EQ(temp->rearRims, 0);
+    EXPECT_EQ(temp->frontTires, 0);
+    EXPECT_EQ(temp->rearTires, 0);
+    EXPECT_EQ(temp->bodyMods[static_cast<std::size_t>(Group("Fenders"))], 0);
+  }
+}
+
 }  // namespace
