@@ -24,8 +24,9 @@ std::string RunnerConsole::Format(const engine::LogLine& line, bool verbose) {
     case engine::LogLevel::Info:
       return verbose || !IsEventTrace(text) ? text : std::string();
     case engine::LogLevel::Warning:
-    case engine::LogLevel::Error:
       return "warning: " + text;
+    case engine::LogLevel::Error:
+      return "error: " + text;
   }
   return text;
 }

@@ -7,8 +7,9 @@
 namespace app {
 
 /// Prints the engine's log to the player while it lives: messages, dialogs and money as they
-/// are, warnings and errors after "warning: ". Debug lines and the event bus's "Call X event."
-/// lines are chatter for developers, printed only when verbose.
+/// are, warnings after "warning: ", errors after "error: ". Debug lines (the game's developer
+/// traces) and the event bus's "Call X event." lines are chatter for developers, printed only
+/// when verbose.
 class RunnerConsole {
  public:
   RunnerConsole(std::ostream& out, bool verbose);

@@ -72,7 +72,7 @@ void FirstStart::OnStart() {
 
 void FirstStart::RateDialog() {
   const int runs = SaveSystem::GetNumberOfRuns();
-  engine::Log::Info("Number of runs: " + std::to_string(runs));
+  engine::Log::Debug("Number of runs: " + std::to_string(runs));
   if (runs < numberOfStartsBeforeRate || !SaveSystem::CanShowRateDialog()) return;
   if (Dialogs::instance) Dialogs::instance->ShowRateDialog();
   else engine::Log::Error("FirstStart: no Dialogs in the scene for the rate dialog");

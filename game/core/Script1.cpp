@@ -13,7 +13,7 @@ TARMAC_REGISTER_COMPONENT(Script1, engine::Component)
 void Script1::Describe(engine::ClassBuilder<Script1>& c) { c.Field("globalVar", &Script1::globalVar); }
 
 void Script1::DoSomething() {
-  for (int i = 0; i < 10; ++i) engine::Log::Info("Do Something Method");
+  for (int i = 0; i < 10; ++i) engine::Log::Debug("Do Something Method");
 }
 
 int Script1::AnotherFunction(int b) const { return b >= 1 && b <= 9 && globalVar ? 5 : 0; }

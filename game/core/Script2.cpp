@@ -95,7 +95,7 @@ std::string Script2::DebugOutputGrid(const Grid& grid) {
     for (std::size_t column = 0; column + 1 < grid.size(); ++column) text += grid[column][row] + "|";
     text += "\n";
   }
-  engine::Log::Info(text);
+  engine::Log::Debug(text);
   return text;
 }
 

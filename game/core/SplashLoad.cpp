@@ -15,7 +15,7 @@ void SplashLoad::OnStart() { engine::Screen::sleepTimeout = engine::Screen::kNev
 
 void SplashLoad::Load() {
   SaveSystem::SetNumberOfRuns();
-  engine::Log::Info("Load Garage now?");
+  engine::Log::Debug("Load Garage now?");
   engine::SceneManager::LoadScene("Garage");
 }
 

@@ -50,7 +50,7 @@ void MultiplayerFinish::OnStart() {
     gameObject().SetActive(false);
   } else {
     SaveSystem::AddMoney(-GamePlayData::bet, false);
-    engine::Log::Info("Deduct multiplayer money bet");
+    engine::Log::Debug("Deduct multiplayer money bet");
   }
   engine::Vector3 position = transform().position();
   position.z = static_cast<float>(GamePlayData::distance);

@@ -55,7 +55,7 @@ void MultiplayerRecord::StartRecording() {
   multiplayerData->bodyColor = SaveSystem::OwnedVehicleGetBodyColor(Data::selectedVehicle);
   multiplayerData->wrap = SaveSystem::OwnedVehicleGetCustomization(Data::selectedVehicle, "Wrap");
   canRecord = true;
-  engine::Log::Info("Start recording");
+  engine::Log::Debug("Start recording");
 }
 
 void MultiplayerRecord::StopRecording() {

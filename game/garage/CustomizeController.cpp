@@ -308,7 +308,7 @@ void CustomizeController::SwitchMenu() {
     auto* body = Builder()->bodyColor->GetComponent<engine::Renderer>();
     const auto index = static_cast<std::size_t>(bodyMaterialIndex);
     if (body && index < body->sharedMaterials.size() && body->sharedMaterials[index] != defaultMaterial) {
-      engine::Log::Info("Not default material, set it now");
+      engine::Log::Debug("Not default material, set it now");
       SetBodyMaterial(defaultMaterial);
     }
   }
@@ -340,7 +340,7 @@ void CustomizeController::SwitchMenu() {
     case 1:
       Show(paintBottomBar, true);
       if (slideBox) slideBox->ShowSidePanel(1);
-      engine::Log::Info("Showsidepanel body paint colorpicker");
+      engine::Log::Debug("Showsidepanel body paint colorpicker");
       // Every switch hides the metallic switch; the paint menu is where it is offered.
       if (metallicButton) metallicButton->gameObject().SetActive(true);
       ShowMetallicCaption();

@@ -107,7 +107,7 @@ void OwnedVehiclesController::GetVehicles() {
     if (Data::selectedVehicle >= 0 && Data::selectedVehicle == i) {
       if (uoc) uoc->target = &car->transform();
       active = i;
-      engine::Log::Info("Set active as: " + std::to_string(i));
+      engine::Log::Debug("Set active as: " + std::to_string(i));
     } else if (i == 0 && Data::selectedVehicle == -1) {
       if (uoc) uoc->target = &car->transform();
       active = 0;

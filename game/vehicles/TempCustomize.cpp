@@ -353,7 +353,7 @@ void TempCustomize::CalculateTotalPrice() {
   }
   totalPrice = total;
   ShowGUI(isFree);
-  engine::Log::Info("Selected vehicle: " + std::to_string(slot));
+  engine::Log::Debug("Selected vehicle: " + std::to_string(slot));
 }
 
 void TempCustomize::ShowGUI(bool isFree) {

@@ -59,9 +59,26 @@ TEST_P(EveryLesson, TheAutopilotPassesWithNoMistake) {
   EXPECT_TRUE(Has(r.output, "with 0 mistakes")) << r.output;
   EXPECT_FALSE(Has(r.output, "INFRACTION")) << r.output;
   EXPECT_FALSE(Has(r.output, "error:")) << r.output;
+  // The speed poll's trace is for developers: the account reads as the player's story.
+  EXPECT_FALSE(Has(r.output, "Current speed: ")) << r.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTerrains, EveryLesson, ::testing::Range(0, 40), Lesson);
+
+TEST(RunnerOutput, TheGamesDeveloperTracesPrintOnlyWithVerbose) {
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+    tarmac::test::TempDir dir;
+    std::vector<std::string> args{"play", "--lesson", "Terrain1:0"};
+    if (verbose) args.insert(args.begin(), "--verbose");
+    std::ofstream(dir.File("script.txt")) << "tap \"GET IN\"\nwait 2\n";
+    args.insert(args.end(), {"--script", dir.File("script.txt")});
+    auto r = Tarmac(dir, args);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Has(r.output, "debug: Current speed: 0; SPEED LIMIT: 30"), verbose) << r.output;
+    EXPECT_FALSE(Has(r.output, "\nCurrent speed: ")) << r.output;
+  }
+}
 
 TEST(RecklessAutopilot, FailsAtTheFourthMistake) {
   for (const char* lesson : {"Terrain1:0", "Terrain1:19", "Terrain2:4", "Terrain2:11"}) {

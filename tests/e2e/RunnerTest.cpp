@@ -168,8 +168,8 @@ TEST_F(RunnerTest, ABuildThatCannotStartIsAClearFailure) {
   };
   const std::vector<Case> cases = {
       {"[]", {"error: no scenes in the build"}},
-      // The loader's own complaint reaches the player as a warning, then the runner's verdict.
-      {R"(["Missing", "Demo"])", {"warning: ", "Missing", "error: the build's first scene \"Missing\" could not be loaded"}},
+      // The loader's own complaint reaches the player as an error, then the runner's verdict.
+      {R"(["Missing", "Demo"])", {"error: Scene \"Missing\"", "error: the build's first scene \"Missing\" could not be loaded"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scenes);
@@ -259,7 +259,7 @@ TEST(RunnerConsoleTest, PrintsWhatAPlayerCaresAbout) {
   const std::vector<Case> cases = {
       {LogLevel::Info, "You earned 200 coins", "You earned 200 coins", "You earned 200 coins"},
       {LogLevel::Warning, "No server configured", "warning: No server configured", "warning: No server configured"},
-      {LogLevel::Error, "Scene missing", "warning: Scene missing", "warning: Scene missing"},
+      {LogLevel::Error, "Scene missing", "error: Scene missing", "error: Scene missing"},
       {LogLevel::Debug, "step 3", "", "debug: step 3"},
       {LogLevel::Info, "Call OpenGarage event.", "", "Call OpenGarage event."},
       // Only the bus's own line is chatter; a message that merely mentions an event is not.
