@@ -4,8 +4,10 @@
 A track scene is what a track card of the garage loads: the driving scene's set-up (start
 position, vehicle spawner) with the player's vehicle, a pause button and dialog that lead back
 to the garage, and the loading card over it, which tells the card's mode, the track, its place
-targets and awards and the best result, until the player drives off. The reverse variant
-starts at the far end facing back.
+targets and awards and the best result, until the player drives off. The finish line at the
+far end carries the run of the card's mode (time attack, drift, battle or training) with its
+HUD and its result screen, whose button leads back to the garage. The reverse variant starts
+at the far end facing back and finishes at the near end.
 
 Run from the repository root after changing the table, and commit the output:
     python3 tools/make_tracks.py
@@ -16,8 +18,8 @@ import os
 from make_race_maps import rect, text
 from make_terrains import button, dialog, dialog_button, loading_overlay
 
-# Track number from 1 -> (length of its straight, in metres).
-TRACKS = {1: 600, 2: 900}
+# Track number from 1 -> (length of its straight, in metres). A time attack runs its whole length.
+TRACKS = {1: 2400, 2: 900}
 
 
 def place_rows():
@@ -68,6 +70,41 @@ def loading_card():
     }
 
 
+def finish_line(length, reverse):
+    """The finish line at the far end of the drive, with the run of the card's mode on it."""
+    result = "@Result"
+    return {"name": "Finish", "position": [0, 0, 0 if reverse else length],
+            "components": [
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [30, 8, 2]},
+                {"type": "TrackSession", "loadingCard": "@LoadingCard", "hud": "@Canvas/TrackHud",
+                 "timerText": "@Canvas/TrackHud/Timer#Text", "pointsText": "@Canvas/TrackHud/Points#Text",
+                 "result": result, "resultTitle": result + "/Title#Text", "resultScore": result + "/Score#Text",
+                 "resultAward": result + "/Award#Text", "resultBest": result + "/Best#Text"}]}
+
+
+def track_hud():
+    """The run's timer and points at the top of the screen."""
+    return {"name": "TrackHud", "active": False,
+            "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                            "anchoredPosition": [0, -20], "sizeDelta": [600, 180]}],
+            "children": [text("Timer", "", (0, 40), (600, 90), 72), text("Points", "", (0, -50), (600, 70), 48)]}
+
+
+def result_screen():
+    """The end of a run over the whole track: the place, the time or points, the award and the
+    best result, and the way back to the garage."""
+    return {"name": "Result", "active": False,
+            "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 6},
+                           {"type": "Image", "color": "#000000B0"}],
+            "children": [
+                text("Title", "", (0, 260), (900, 100), 72),
+                text("Score", "", (0, 140), (900, 80), 52),
+                text("AwardLabel", "AWARD", (-200, 30), (300, 70)),
+                text("Award", "", (200, 30), (400, 70)),
+                text("Best", "", (0, -80), (900, 70), 44),
+                button("Garage", "GARAGE", "@Track#Pause", "ClickExit", rect((0, -300), (360, 100)))]}
+
+
 def scene(number, length, reverse):
     start = {"name": "SceneStart"}
     if reverse:
@@ -83,13 +120,15 @@ def scene(number, length, reverse):
         {"name": "Track", "components": [
             {"type": "AdsManager"},
             {"type": "Pause", "dialog": "@Dialogs/PauseDialog", "loading": "@Loading"}]},
+        finish_line(length, reverse),
         {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}],
          "children": [button("PauseButton", "II", "@Track#Pause", "ClickPause",
-                             rect((-30, -20), (110, 110), anchor=(1, 1)))]},
+                             rect((-30, -20), (110, 110), anchor=(1, 1))), track_hud()]},
         {"name": "Dialogs", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5}],
          "children": [dialog("PauseDialog", "PAUSED", [
              dialog_button("Resume", "RESUME", "@Track#Pause", "ClickResume", -220),
              dialog_button("Exit", "EXIT", "@Track#Pause", "ClickExit", 220)])]},
+        result_screen(),
         loading_card(),
         loading_overlay("Loading", 20),
     ]}

@@ -240,7 +240,9 @@ float SaveSystem::GetBestTime(int map, bool reverseTrack) {
   return (reverseTrack ? kReverseBestTime : kBestTime).Get(map);
 }
 void SaveSystem::SetBestTime(float time, int map, bool reverseTrack) {
-  if (time < GetBestTime(map, reverseTrack)) (reverseTrack ? kReverseBestTime : kBestTime).Set(time, map);
+  // A stored 0 means no time yet: the first time run is the best so far.
+  const float best = GetBestTime(map, reverseTrack);
+  if (time < best || (best == 0.0f && time > 0.0f)) (reverseTrack ? kReverseBestTime : kBestTime).Set(time, map);
 }
 int SaveSystem::GetHighScore(int map) { return kHighScore.Get(map); }
 void SaveSystem::SetHighScore(int map, int score) {

@@ -84,7 +84,7 @@ class SaveSystem {
   /// Writes only a strictly greater score.
   static void SetBestDrift(int score, int map, bool reverseTrack = false);
   static float GetBestTime(int map, bool reverseTrack = false);
-  /// Writes only a strictly smaller time.
+  /// Writes only a strictly smaller time; while none is stored (0), any time above 0.
   static void SetBestTime(float time, int map, bool reverseTrack = false);
   static int GetHighScore(int map);
   /// Writes only a strictly greater score.

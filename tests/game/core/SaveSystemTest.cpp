@@ -178,8 +178,13 @@ TEST_F(SaveSystemTest, RecordsKeepTheBetterValue) {
   SaveSystem::SetHighScore(3, 0);
   SaveSystem::SetBestDrift(0, 3);
   SaveSystem::SetBestTime(0.0f, 3);
+  EXPECT_TRUE(Stored().empty()) << "equal scores and a time of 0 write nothing";
+  // The first time run is stored, then only a faster one.
   SaveSystem::SetBestTime(12.5f, 3);
-  EXPECT_TRUE(Stored().empty()) << "equal scores and times not below the stored 0 write nothing";
+  SaveSystem::SetBestTime(13.0f, 3);
+  EXPECT_EQ(SaveSystem::GetBestTime(3), 12.5f);
+  SaveSystem::SetBestTime(11.0f, 3);
+  EXPECT_EQ(SaveSystem::GetBestTime(3), 11.0f);
 
   SaveSystem::SetHighScore(3, 100);
   SaveSystem::SetHighScore(3, 90);
