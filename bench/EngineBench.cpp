@@ -5,11 +5,9 @@
 // about twice as much).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
@@ -19,25 +17,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Preferences.h"
-
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process goes through here, so a benchmark can count the ones its
-// frames make.
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace bench {
 
@@ -90,10 +69,10 @@ struct World {
 /// Runs the timed frames and reports the heap allocations per frame (target: none).
 void TimeFrames(benchmark::State& state, engine::Engine& engine) {
   for (int i = 0; i < 10; ++i) engine.Frame(engine::Engine::kDefaultFrame);  // starts, first waits
-  const long long before = gAllocations.load();
+  const long long before = bench::allocations.load();
   for (auto _ : state) engine.Frame(engine::Engine::kDefaultFrame);
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameOfSmallComponents(benchmark::State& state) {
