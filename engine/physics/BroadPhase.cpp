@@ -2,93 +2,81 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 namespace engine {
 namespace {
-
-constexpr int kMaxCellsPerBox = 16;
 
 bool Finite(const BroadPhase::Box& b) {
   return std::isfinite(b.lo[0]) && std::isfinite(b.lo[1]) && std::isfinite(b.hi[0]) && std::isfinite(b.hi[1]);
 }
 
+/// The other axis takes over as the sweep axis only when its spread is this much wider, so boxes
+/// spread about evenly do not make the list be sorted afresh step after step.
+constexpr double kSwitchSpread = 1.5;
+
 }  // namespace
 
-int BroadPhase::Index(float v, int axis) const {
-  const float f = (v - origin_[axis]) * inverseCell_;
-  if (!(f > 0.0f)) return 0;
-  const int last = cells_[axis] - 1;
-  return f >= static_cast<float>(last) ? last : static_cast<int>(f);
-}
-
-bool BroadPhase::Build(const std::vector<Box>& boxes) {
+std::size_t BroadPhase::Sort(const std::vector<Box>& boxes) {
   const std::size_t n = boxes.size();
-  kind_.assign(n, kGridded);
-  bigRank_.assign(n, -1);
-  big_.clear();
-  items_.clear();
-  cellStart_.clear();
-  float lo[2] = {0, 0}, hi[2] = {0, 0};
-  double size = 0;
+  double sum[2] = {0, 0}, sumSq[2] = {0, 0};
   std::size_t live = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Box& b = boxes[i];
-    if (!Finite(b)) {
-      kind_[i] = kSkipped;
-      continue;
-    }
-    for (int a = 0; a < 2; ++a) {
-      lo[a] = live ? std::min(lo[a], b.lo[a]) : b.lo[a];
-      hi[a] = live ? std::max(hi[a], b.hi[a]) : b.hi[a];
-    }
-    size += std::max(b.hi[0] - b.lo[0], b.hi[1] - b.lo[1]);
+  for (const Box& b : boxes) {
+    if (!Finite(b)) continue;
     ++live;
-  }
-  if (live < 2) return false;
-
-  // About one average volume per cell, but never many more cells than volumes.
-  const double width = std::max(1e-3, static_cast<double>(hi[0] - lo[0]));
-  const double height = std::max(1e-3, static_cast<double>(hi[1] - lo[1]));
-  double cell = std::max(1e-3, size / static_cast<double>(live));
-  const double maxCells = 4.0 * static_cast<double>(live) + 16.0;
-  if ((width / cell) * (height / cell) > maxCells) cell = std::sqrt(width * height / maxCells);
-  while (std::ceil(width / cell) * std::ceil(height / cell) > maxCells) cell *= 1.5;
-  origin_[0] = lo[0];
-  origin_[1] = lo[1];
-  inverseCell_ = static_cast<float>(1.0 / cell);
-  cells_[0] = std::max(1, static_cast<int>(std::ceil(width / cell)));
-  cells_[1] = std::max(1, static_cast<int>(std::ceil(height / cell)));
-  const std::size_t cellCount = static_cast<std::size_t>(cells_[0]) * static_cast<std::size_t>(cells_[1]);
-
-  // Counting sort of (cell, box) entries.
-  cellStart_.assign(cellCount + 1, 0);
-  spans_.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (kind_[i] == kSkipped) continue;
-    const Box& b = boxes[i];
-    const int x0 = Index(b.lo[0], 0), x1 = Index(b.hi[0], 0), y0 = Index(b.lo[1], 1), y1 = Index(b.hi[1], 1);
-    spans_[i] = {x0, x1, y0, y1};
-    if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBox) {
-      kind_[i] = kBig;
-      bigRank_[i] = static_cast<int>(big_.size());
-      big_.push_back(static_cast<int>(i));
-      continue;
+    for (int a = 0; a < 2; ++a) {
+      sum[a] += b.lo[a];
+      sumSq[a] += static_cast<double>(b.lo[a]) * b.lo[a];
     }
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) ++cellStart_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cells_[0]) + static_cast<std::size_t>(x) + 1];
   }
-  for (std::size_t c = 0; c < cellCount; ++c) cellStart_[c + 1] += cellStart_[c];
-  items_.resize(static_cast<std::size_t>(cellStart_[cellCount]));
-  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (kind_[i] != kGridded) continue;
-    const auto [x0, x1, y0, y1] = spans_[i];
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        items_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cells_[0]) + static_cast<std::size_t>(x)]++)] =
-            static_cast<int>(i);
+  bool fresh = order_.size() != n;
+  if (live) {
+    double spread[2];
+    for (int a = 0; a < 2; ++a) {
+      const double mean = sum[a] / static_cast<double>(live);
+      spread[a] = sumSq[a] / static_cast<double>(live) - mean * mean;
+    }
+    const int other = 1 - axis_;
+    if (spread[other] > kSwitchSpread * spread[axis_]) {
+      axis_ = other;
+      fresh = true;
+    }
   }
-  return true;
+  // A box that meets nothing sorts after every finite one.
+  auto key = [&boxes, a = axis_](int i) {
+    const Box& b = boxes[static_cast<std::size_t>(i)];
+    return Finite(b) ? b.lo[a] : std::numeric_limits<float>::infinity();
+  };
+  if (fresh) {
+    order_.resize(n);
+    std::iota(order_.begin(), order_.end(), 0);
+  }
+  lo_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) lo_[k] = key(order_[k]);
+  if (!fresh) {
+    // Insertion sort of last step's order; too many moves and it gives way to a fresh sort.
+    const std::size_t budget = 4 * n + 64;
+    std::size_t moves = 0;
+    for (std::size_t k = 1; k < n && !fresh; ++k) {
+      const float v = lo_[k];
+      const int i = order_[k];
+      std::size_t m = k;
+      for (; m > 0 && lo_[m - 1] > v; --m) {
+        lo_[m] = lo_[m - 1];
+        order_[m] = order_[m - 1];
+      }
+      lo_[m] = v;
+      order_[m] = i;
+      moves += k - m;
+      fresh = moves > budget;
+    }
+  }
+  if (fresh) {
+    std::sort(order_.begin(), order_.end(), [&key](int l, int r) { return key(l) < key(r); });
+    for (std::size_t k = 0; k < n; ++k) lo_[k] = key(order_[k]);
+  }
+  return live;
 }
 
 }  // namespace engine

@@ -70,4 +70,45 @@ TEST(BroadPhaseTest, ReportsEachOverlappingPairOnceLikeComparingAllWithAll) {
   }
 }
 
+// The broad phase keeps its order from one step to the next: boxes that move, cross each other,
+// swap their places in the list, join and leave, and a spread that turns from one axis to the
+// other, are still found exactly as comparing all with all finds them, step after step.
+TEST(BroadPhaseTest, KeepsFindingEveryPairWhileBoxesMoveJoinAndLeave) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> at(-60, 60), size(0.5f, 6), step(-3, 3);
+  std::vector<BroadPhase::Box> boxes;
+  for (int i = 0; i < 150; ++i) {
+    const float x = at(random), y = at(random) * 0.2f;
+    boxes.push_back({{x, y}, {x + size(random), y + size(random)}});
+  }
+  BroadPhase broadPhase;
+  for (int frame = 0; frame < 120; ++frame) {
+    SCOPED_TRACE(frame);
+    // Spread along the first axis at first, along the second one later.
+    const float stretch = frame < 60 ? 1.0f : 1.08f;
+    for (auto& b : boxes) {
+      const float dx = step(random), dy = step(random);
+      for (float* v : {&b.lo[0], &b.hi[0]}) *v = *v / stretch + dx;
+      for (float* v : {&b.lo[1], &b.hi[1]}) *v = *v * stretch + dy;
+    }
+    if (frame % 10 == 3) boxes.erase(boxes.begin() + frame % static_cast<int>(boxes.size()));
+    if (frame % 10 == 7) {
+      const float x = at(random);
+      boxes.insert(boxes.begin() + frame % static_cast<int>(boxes.size()), BroadPhase::Box{{x, 0}, {x + 4, 4}});
+    }
+    if (frame % 15 == 5) std::swap(boxes[2], boxes[boxes.size() - 3]);
+    if (frame == 40) boxes[9].hi[1] = std::numeric_limits<float>::quiet_NaN();
+    if (frame == 50) boxes[9].hi[1] = boxes[9].lo[1] + 1;
+    Pairs found;
+    int reports = 0;
+    broadPhase.Run(boxes, [&](int i, int j) {
+      ++reports;
+      found.insert({std::min(i, j), std::max(i, j)});
+    });
+    const Pairs expected = BruteForce(boxes);
+    ASSERT_EQ(found, expected);
+    ASSERT_EQ(reports, static_cast<int>(expected.size()));
+  }
+}
+
 }  // namespace
