@@ -81,33 +81,31 @@ Vector3 Transform::lossyScale() const {
 }
 
 const WorldPose& Transform::worldPose() const {
-  const Transform* chain[kMaxChain];
   int depth = 0;
-  for (const Transform* p = this; p && depth < kMaxChain; p = p->parent()) chain[depth++] = p;
-  if (depth == kMaxChain) {
+  return UpdatePose(depth);
+}
+
+const WorldPose& Transform::UpdatePose(int& depth) const {
+  const Transform* p = parent();
+  if (!p) {
+    depth = 1;
+    if (poseAt_ < changed_) {
+      pose_ = {localPosition_, localRotation_, localScale_};
+      poseAt_ = changes_;
+    }
+    return pose_;
+  }
+  const WorldPose& above = p->UpdatePose(depth);
+  if (++depth >= kMaxChain) {
     pose_ = {position(), rotation(), lossyScale()};
     poseAt_ = 0;
     return pose_;
   }
-  // From the root down, the largest change number so far; then the nearest transform to this
-  // one whose kept pose still holds, or the root.
-  std::uint64_t upTo[kMaxChain];
-  std::uint64_t most = 0;
-  for (int i = depth - 1; i >= 0; --i) upTo[i] = most = chain[i]->changed_ > most ? chain[i]->changed_ : most;
-  int from = 0;
-  while (from < depth && chain[from]->poseAt_ < upTo[from]) ++from;
-  if (from == depth) {
-    const Transform& root = *chain[--from];
-    root.pose_ = {root.localPosition_, root.localRotation_, root.localScale_};
-    root.poseAt_ = changes_;
-  }
-  for (int i = from - 1; i >= 0; --i) {
-    const WorldPose& above = chain[i + 1]->pose_;
-    const Transform& local = *chain[i];
-    local.pose_ = {above.position + above.rotation * Vector3::Scale(above.scale, local.localPosition_),
-                   above.rotation * local.localRotation_, Vector3::Scale(above.scale, local.localScale_)};
-    local.poseAt_ = changes_;
-  }
+  // Kept while neither this transform nor the parent's pose changed since it was worked out.
+  if (poseAt_ >= changed_ && poseAt_ >= p->poseAt_) return pose_;
+  pose_ = {above.position + above.rotation * Vector3::Scale(above.scale, localPosition_), above.rotation * localRotation_,
+           Vector3::Scale(above.scale, localScale_)};
+  poseAt_ = changes_;
   return pose_;
 }
 

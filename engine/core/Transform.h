@@ -108,6 +108,8 @@ class Transform : public Object {
  private:
   /// The largest change number on the chain from this transform up to the root.
   std::uint64_t chainChanged() const;
+  /// worldPose, with `depth` set to the number of transforms from this one up to the root.
+  const WorldPose& UpdatePose(int& depth) const;
   /// At the origin, unturned and unscaled (bit for bit): to or from such a parent a finite
   /// point without a -0 component maps onto itself exactly, so the arithmetic can be skipped.
   bool plain() const;
