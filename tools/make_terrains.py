@@ -95,8 +95,11 @@ def layout(level, pieces, yaw, spacing, mirror):
             name = f"Checkpoint{number}"
             # A corner's checkpoint stands across the diagonal the car drives through it.
             turn = 0 if kind != "turn" else (-45 if arg == "left" else 45)
-            route_children.append(place({"template": "Rules/WaitPoint" if kind == "wait" else "Rules/Checkpoint",
-                                         "name": name}, centre, turn=turn))
+            entry = {"template": "Rules/WaitPoint" if kind == "wait" else "Rules/Checkpoint", "name": name}
+            if kind == "wait":
+                # The countdown is told on the HUD, where the player reads it.
+                entry["components"] = [{"type": "WaitPoint", "countdownText": "@Canvas/WaitCountdown#Text"}]
+            route_children.append(place(entry, centre, turn=turn))
             checkpoints.append(f"@{base}/Route/{name}")
         elif kind == "stop":
             zones.append(place({"template": "Rules/StopSignZone", "name": f"StopSign{len(zones)}"}, centre))
@@ -183,6 +186,9 @@ def hud():
                 rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -150], sizeDelta=[420, 70]),
                 {"type": "Text", "text": "MISTAKES: 0/4", "fontSize": 40, "raycastTarget": False},
                 {"type": "MistakesUI", "text": "@Canvas/Mistakes#Text"}]},
+            {"name": "WaitCountdown", "active": False, "components": [
+                rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], anchoredPosition=[0, 160], sizeDelta=[300, 220]),
+                {"type": "Text", "text": "", "fontSize": 160, "raycastTarget": False}]},
             {"name": "SpeedLimit", "components": [
                 rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -150], sizeDelta=[140, 140]),
                 {"type": "Text", "text": "30", "fontSize": 64, "raycastTarget": False},
@@ -232,7 +238,11 @@ def third_person():
                  "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}],
                  "children": [button("GetIn", "GET IN", "@ThirdPerson#TPC_Bridge", "GetInCar",
                                      {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
-                                      "anchoredPosition": [-30, 30], "sizeDelta": [220, 100]})]},
+                                      "anchoredPosition": [-30, 30], "sizeDelta": [220, 100]}),
+                              # Over the HUD's own pause button, which the character's controls cover.
+                              button("PauseButton", "II", "@Career#Pause", "ClickPauseTPC",
+                                     {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                      "anchoredPosition": [-30, -20], "sizeDelta": [110, 110]})]},
             ],
         }],
     }
@@ -269,6 +279,39 @@ SIDEWALKS = [("south", 0.2), ("south", 0.6), ("north", 0.35), ("north", 0.8)]
 SIDEWALK_LENGTH = 50.0
 SIDEWALK_OFFSET = 5.0
 WALKERS_PER_SIDEWALK = 2
+
+
+# Pedestrian crossings over the ring road, on its west and east sides (fraction along them):
+# a light cycle holds the cars at a stop area before the zebra while the walkers cross, and the
+# walkers at the kerbs while the cars pass. Distances in metres from a lane's centre line.
+CROSSINGS = [("west", 0.5), ("east", 0.8)]
+CROSSING_CAR_STOP = 5.0
+CROSSING_KERB = 4.0
+CROSSING_WALK_END = 6.0
+WALKERS_PER_CROSSING = 2
+
+
+def crossing(name, outer_x, inner_x, z, outward, outer_dir, inner_dir):
+    """A crossing over the two lanes at `z`: the lanes run along z at `outer_x` and `inner_x`
+    (`outward` is the side the outer lane's kerb faces, -1 west, +1 east; `*_dir` the lanes'
+    directions of travel along z). The light group's red pair holds the cars (stop areas on each
+    lane before the zebra), its green pair the walkers (stop areas on each kerb)."""
+    def zone(zone_name, tag, x, zz, size):
+        return {"name": zone_name, "tag": tag, "position": v3(x, 1, zz),
+                "components": [{"type": "BoxCollider", "isTrigger": True, "size": size}]}
+
+    lights = [{"name": f"Lights{k}", "position": v3(outer_x if k % 2 == 0 else inner_x, 0, z)} for k in range(4)]
+    children = lights + [
+        zone("CarStop0", "StopArea", outer_x, z - outer_dir * CROSSING_CAR_STOP, [3.5, 2, 2]),
+        zone("CarStop1", "StopArea", inner_x, z - inner_dir * CROSSING_CAR_STOP, [3.5, 2, 2]),
+        zone("WalkerCurb2", "StopAreaCharacter", outer_x + outward * CROSSING_KERB, z + 0.5, [1, 2, 3]),
+        zone("WalkerCurb3", "StopAreaCharacter", inner_x - outward * CROSSING_KERB, z + 0.5, [1, 2, 3]),
+    ] + [{"name": f"WalkerCC{k}", "position": v3(outer_x if k % 2 == 0 else inner_x, 0, z)} for k in range(4)]
+    # Over and back a metre to the side, so walkers going opposite ways pass each other.
+    out, inside = outer_x + outward * CROSSING_WALK_END, inner_x - outward * CROSSING_WALK_END
+    walk = [v3(out, 0, z), v3(inside, 0, z), v3(inside, 0, z + 1), v3(out, 0, z + 1)]
+    return {"name": name, "components": [{"type": "SemaphoreManager"}, {"type": "WaypointPath", "loop": True, "points": walk}],
+            "children": children}
 
 
 def ring(min_x, min_z, max_x, max_z, inset, clockwise):
@@ -310,6 +353,20 @@ def traffic(levels):
             walkers.append({"template": "Traffic/Pedestrian", "name": f"Pedestrian{k * WALKERS_PER_SIDEWALK + w}",
                             "components": [{"type": "WaypointMover", "pathContainer": f"@Traffic/Sidewalks/{name}#WaypointPath",
                                             "startPoint": 2 * w}]})
+    crossings = []
+    for k, (side, along) in enumerate(CROSSINGS):
+        z = min_z + (max_z - min_z) * along
+        name = f"Crossing{k}"
+        # The outer lane runs round the box anticlockwise seen from above (north on the east
+        # side, south on the west side), the inner one the other way.
+        if side == "west":
+            crossings.append(crossing(name, min_x, min_x + RING_LANE_GAP, z, -1.0, -1.0, 1.0))
+        else:
+            crossings.append(crossing(name, max_x, max_x - RING_LANE_GAP, z, 1.0, 1.0, -1.0))
+        for w in range(WALKERS_PER_CROSSING):
+            walkers.append({"template": "Traffic/Pedestrian", "name": f"Crosser{k * WALKERS_PER_CROSSING + w}",
+                            "components": [{"type": "WaypointMover", "pathContainer": f"@Traffic/Crossings/{name}#WaypointPath",
+                                            "startPoint": 2 * w}]})
     return {
         "name": "Traffic",
         "children": [
@@ -318,6 +375,7 @@ def traffic(levels):
                                              "_pathList": [f"@Traffic/Lanes/{lane['name']}#WaypointPath" for lane in lanes],
                                              "_preafabList": ["res:" + car for car in TRAFFIC_CARS]}]},
             {"name": "Sidewalks", "children": sidewalks},
+            {"name": "Crossings", "children": crossings},
             {"name": "Pedestrians", "children": walkers},
         ],
     }
@@ -419,7 +477,9 @@ def career():
              "content": garage_dialog_texts()},
             {"type": "LevelPassed", "dialog": "@Dialogs/PassDialog", "loading": "@Loading",
              "moneyWon": "@Dialogs/PassDialog/Money#Text", "doubleButton": "@Dialogs/PassDialog/DoubleMoney"},
-            {"type": "LevelFailed", "dialog": "@Dialogs/FailDialog", "loading": "@Loading"},
+            {"type": "LevelFailed", "dialog": "@Dialogs/FailDialog", "loading": "@Loading",
+             "title": "@Dialogs/FailDialog/Text#Text", "mistakesTitle": "LESSON FAILED: TOO MANY MISTAKES",
+             "collisionTitle": "LESSON FAILED: YOU HIT A CAR"},
             {"type": "Pause", "dialog": "@Dialogs/PauseDialog", "loading": "@Loading"},
         ],
     }
@@ -473,8 +533,11 @@ def message_canvas():
 def terrain(name, yaw, spacing, mirror):
     levels = [layout(k, pieces, yaw, spacing, mirror) for k, pieces in enumerate(LESSONS)]
     return {"objects": [
+        # The drive opens in slow motion while the player walks to the car: 1 s after the start,
+        # half speed for 5 s of real time.
         {"name": "Lesson", "components": [{"type": "StaticHelper"}, {"type": "Infractions"},
-                                          {"type": "SlowMotionController"}]},
+                                          {"type": "SlowMotionController"},
+                                          {"type": "ApplyingSlowMotion", "identifier": "SceneStart"}]},
         {"name": "SceneStart"},
         {"name": "SceneInterface", "components": [{"type": "SceneInterface", "startPosition": "@SceneStart"}]},
         free_drive_challenges(name, yaw, spacing, mirror),

@@ -8,6 +8,7 @@
 #include "engine/core/WaitRealSeconds.h"
 #include "game/core/AdsManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/GamePlayData.h"
 #include "game/driving/LevelPassed.h"
 
 namespace game {
@@ -17,6 +18,9 @@ TARMAC_REGISTER_COMPONENT(LevelFailed, engine::Component)
 void LevelFailed::Describe(engine::ClassBuilder<LevelFailed>& c) {
   c.Field("dialog", &LevelFailed::dialog)
       .Field("loading", &LevelFailed::loading)
+      .Field("title", &LevelFailed::title)
+      .Field("mistakesTitle", &LevelFailed::mistakesTitle)
+      .Field("collisionTitle", &LevelFailed::collisionTitle)
       .Method("ClickLevelFailed", &LevelFailed::ClickLevelFailed)
       .Method("ClickRestart", &LevelFailed::ClickRestart)
       .Method("ClickExit", &LevelFailed::ClickExit);
@@ -34,6 +38,10 @@ void LevelFailed::OnStart() {
 }
 
 void LevelFailed::ClickLevelFailed() {
+  // The feed fails the lesson at the last allowed mistake; any other fail is a traffic car's.
+  // The first reason stands when another fail follows.
+  if (title && !holding())
+    title->text = GamePlayData::infractions >= GamePlayData::maxInfractions ? mistakesTitle : collisionTitle;
   if (dialog) dialog->SetActive(true);
   engine::AudioListener::pause = true;
   engine::Time::SetTimeScale(LevelPassed::kHeldTimeScale);

@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 template <class T>
@@ -12,7 +15,7 @@ class ClassBuilder;
 namespace game {
 
 /// The fail dialog of a career lesson, shown on "LevelFailed" (the fourth mistake, a traffic
-/// collision); it holds the game (time scale 0.001, audio paused). Restart reloads the terrain
+/// collision); its title tells which, and it holds the game (time scale 0.001, audio paused). Restart reloads the terrain
 /// with the same level, Exit returns to the garage, each 2 s of real time later behind the
 /// loading overlay. Once a load is on its way further clicks are ignored.
 class LevelFailed : public engine::Component {
@@ -21,6 +24,12 @@ class LevelFailed : public engine::Component {
   engine::Ref<engine::SceneObject> dialog;
   /// The loading overlay shown before a load.
   engine::Ref<engine::SceneObject> loading;
+  /// The dialog's title, which tells why the lesson failed.
+  engine::Ref<engine::Text> title;
+  /// The title after the last mistake the lesson allows.
+  std::string mistakesTitle = "LESSON FAILED: TOO MANY MISTAKES";
+  /// The title after any other fail: a traffic car hit the player's vehicle.
+  std::string collisionTitle = "LESSON FAILED: YOU HIT A CAR";
   /// Real seconds between a click and the scene load.
   static constexpr float kLoadDelay = 2.0f;
 
@@ -32,6 +41,8 @@ class LevelFailed : public engine::Component {
   void ClickRestart();
   void ClickExit();
   bool loadPending() const { return loadPending_; }
+  /// The dialog is shown and holds the game.
+  bool holding() const { return dialog && dialog->activeSelf(); }
 
  private:
   /// Loads the scene of build index `scene` after the delay.

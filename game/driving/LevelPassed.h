@@ -53,6 +53,8 @@ class LevelPassed : public engine::Component {
   /// The lesson was paid.
   bool paid() const { return paid_; }
   bool loadPending() const { return loadPending_; }
+  /// The dialog is shown and holds the game.
+  bool holding() const { return dialog && dialog->activeSelf(); }
 
  private:
   engine::Routine NextLevelAfterDelay();

@@ -11,7 +11,8 @@ class ClassBuilder;
 namespace game {
 
 /// The HUD counter of the lesson's mistakes against the limit ("MISTAKES: 2/4"); hidden outside
-/// a career lesson.
+/// a career lesson. It writes the count each physics step and whenever the feed counts a
+/// message ("RefreshCoins"), so the count stands also while a dialog holds the game.
 class MistakesUI : public engine::Component {
   TARMAC_COMPONENT(MistakesUI)
  public:
@@ -19,10 +20,13 @@ class MistakesUI : public engine::Component {
   engine::Ref<engine::Text> text;
 
   static void Describe(engine::ClassBuilder<MistakesUI>& c);
+  void OnEnable() override;
+  void OnDisable() override;
   /// Hides the counter's object outside a career lesson.
   void OnStart() override;
-  /// Writes the count.
   void OnPhysicsStep() override;
+  /// Writes the count.
+  void Refresh();
 };
 
 }  // namespace game

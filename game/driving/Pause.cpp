@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/FindObjectOfType.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WaitRealSeconds.h"
 #include "game/core/AdsManager.h"
+#include "game/driving/LevelFailed.h"
 #include "game/driving/LevelPassed.h"
 
 namespace game {
@@ -32,14 +34,24 @@ void Pause::OnStart() {
 void Pause::ClickPause() {
   if (loadPending_) return;
   // Over the pass or fail dialog a pause and resume would set the held game going again.
-  if (engine::Time::timeScale() == LevelPassed::kHeldTimeScale && !(dialog && dialog->activeSelf())) {
+  if (AnotherDialogHolds()) {
     engine::Log::Info("Pause: another dialog holds the game; the click is ignored");
+    fromTPC = false;
     return;
   }
-  if (fromTPC && dialog && dialog->parent()) dialog->parent()->SetActive(true);
+  if (fromTPC && dialog && dialog->parent() && !dialog->parent()->activeSelf()) {
+    dialog->parent()->SetActive(true);
+    parentShownForTPC_ = true;
+  }
   if (dialog) dialog->SetActive(true);
   engine::AudioListener::pause = true;
   engine::Time::SetTimeScale(LevelPassed::kHeldTimeScale);
+}
+
+bool Pause::AnotherDialogHolds() {
+  const auto* passed = engine::FindObjectOfType<LevelPassed>();
+  const auto* failed = engine::FindObjectOfType<LevelFailed>();
+  return (passed && passed->holding()) || (failed && failed->holding());
 }
 
 void Pause::ClickPauseTPC() {
@@ -56,7 +68,9 @@ void Pause::ClickResume() {
   // Only a shown pause is resumed: another dialog may be holding the game.
   if (dialog && !dialog->activeSelf()) return;
   if (fromTPC) {
-    if (dialog && dialog->parent()) dialog->parent()->SetActive(false);
+    // Only a parent this pause showed is hidden again: the pass and fail dialogs may share it.
+    if (parentShownForTPC_ && dialog && dialog->parent()) dialog->parent()->SetActive(false);
+    parentShownForTPC_ = false;
     fromTPC = false;
   }
   if (dialog) dialog->SetActive(false);

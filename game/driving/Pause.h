@@ -13,8 +13,8 @@ namespace game {
 
 /// The pause dialog of a driving scene: pause holds the game (time scale 0.001, audio paused),
 /// resume lets it go on (time scale 1, audio on). Opened from the walking character's controls
-/// it also shows the dialog's parent and hides it again on resume. While the pass or fail
-/// dialog holds the game the pause button does nothing. Exit returns to the garage
+/// it also shows the dialog's parent, when hidden, and hides it again on resume. While the pass
+/// or fail dialog of the scene holds the game the pause button does nothing. Exit returns to the garage
 /// 2 s of real time later behind the loading overlay; once that load is on its way further
 /// clicks are ignored.
 class Pause : public engine::Component {
@@ -38,7 +38,11 @@ class Pause : public engine::Component {
 
  private:
   engine::Routine GarageAfterDelay();
+  /// The pass or the fail dialog of the scene is shown.
+  static bool AnotherDialogHolds();
   bool loadPending_ = false;
+  /// The walking character's pause showed the dialog's parent, so its resume hides it again.
+  bool parentShownForTPC_ = false;
 };
 
 }  // namespace game

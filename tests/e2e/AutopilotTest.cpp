@@ -11,6 +11,8 @@ namespace {
 
 using tarmac::test::RunnerProcess;
 using tarmac::test::Has;
+using tarmac::test::PlayLesson;
+using tarmac::test::kPastTheIntro;
 
 /// Runs the real binary on the game's own content with a fresh save folder.
 RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::string> args) {
@@ -19,12 +21,6 @@ RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::
   auto result = RunnerProcess::Run(all, "", {}, 120.0);
   EXPECT_FALSE(result.timedOut) << result.output;
   return result;
-}
-
-/// Plays `script` in career lesson `lesson` ("Terrain1:0") with a fresh save folder in `dir`.
-RunnerProcess::Result PlayLesson(const tarmac::test::TempDir& dir, const std::string& lesson, const std::string& script) {
-  std::ofstream(dir.File("script.txt")) << script;
-  return Tarmac(dir, {"play", "--lesson", lesson, "--script", dir.File("script.txt")});
 }
 
 /// Options the runner refuses: with this exit code and a line that says this.
@@ -107,7 +103,7 @@ TEST(LessonOptions, BadLessonsAreRefused) {
 
 TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
   tarmac::test::TempDir dir;
-  auto r = PlayLesson(dir, "Terrain1:0", "tap \"GET IN\"\n"
+  auto r = PlayLesson(dir, "Terrain1:0", kPastTheIntro + "tap \"GET IN\"\n"
                                   "blinker left\n"
                                   "drive 1 0 2\n"
                                   "brake 0.5\n"
@@ -121,8 +117,8 @@ TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
   // Two seconds of full throttle at 12 km/h per second, then half a second of full brake.
   EXPECT_TRUE(Has(r.output, "speed: 24.0 km/h")) << r.output;
   EXPECT_TRUE(Has(r.output, "speed: 1.5 km/h")) << r.output;
-  EXPECT_TRUE(Has(r.output, "line 6: drive needs THROTTLE")) << r.output;
-  EXPECT_TRUE(Has(r.output, "line 7: blinker needs left, right or off")) << r.output;
+  EXPECT_TRUE(Has(r.output, "line 7: drive needs THROTTLE")) << r.output;
+  EXPECT_TRUE(Has(r.output, "line 8: blinker needs left, right or off")) << r.output;
   EXPECT_TRUE(Has(r.output, "scene: Terrain1 (index 2)\n")) << r.output;
   EXPECT_TRUE(Has(r.output, "mistakes: 0 of 4\n")) << r.output;
   EXPECT_EQ(r.exitCode, 1);
@@ -137,7 +133,7 @@ TEST(DriveCommands, DriveBrakeAndBlinkerWorkTheVehiclesInputs) {
 // accelerating through every later wait.
 TEST(DriveCommands, DriveLetsThePedalGoAfterItsSeconds) {
   tarmac::test::TempDir dir;
-  auto r = PlayLesson(dir, "Terrain1:0", "tap \"GET IN\"\n"
+  auto r = PlayLesson(dir, "Terrain1:0", kPastTheIntro + "tap \"GET IN\"\n"
                                   "drive 0.5 0 1\n"
                                   "wait 4\n"
                                   "state\n");
@@ -150,7 +146,7 @@ TEST(DriveCommands, DriveLetsThePedalGoAfterItsSeconds) {
 // side as the lesson saw it last pressed, so the left zone of level 8 counts it correct.
 TEST(DriveCommands, BlinkerTapsTheSidesHudButton) {
   tarmac::test::TempDir dir;
-  auto r = PlayLesson(dir, "Terrain1:8", "tap \"GET IN\"\n"
+  auto r = PlayLesson(dir, "Terrain1:8", kPastTheIntro + "tap \"GET IN\"\n"
                                   "blinker left\n"
                                   "blinker right\n"
                                   "drive 1 0 2\n"
@@ -169,7 +165,7 @@ TEST(DriveCommands, BlinkerTapsTheSidesHudButton) {
 // out of a rolling car stops it where it is, short of the parking box, until the player is back in.
 TEST(DriveCommands, OnFootTheCarStandsStillAndNothingDrivesIt) {
   tarmac::test::TempDir dir;
-  auto r = PlayLesson(dir, "Terrain1:0", "drive 1 0 1\n"
+  auto r = PlayLesson(dir, "Terrain1:0", kPastTheIntro + "drive 1 0 1\n"
                                   "brake 1\n"
                                   "blinker left\n"
                                   "tap \"GET IN\"\n"
@@ -181,9 +177,9 @@ TEST(DriveCommands, OnFootTheCarStandsStillAndNothingDrivesIt) {
                                   "tap \"GET IN\"\n"
                                   "state\n");
   EXPECT_EQ(r.exitCode, 1) << r.output;
-  for (const char* line : {"line 1: get in first", "line 2: get in first", "line 3: get in first"})
+  for (const char* line : {"line 2: get in first", "line 3: get in first", "line 4: get in first"})
     EXPECT_TRUE(Has(r.output, line)) << line << "\n" << r.output;
-  EXPECT_TRUE(Has(r.output, "speed: 26.9 km/h")) << r.output;
+  EXPECT_TRUE(Has(r.output, "speed: 27.1 km/h")) << r.output;
   EXPECT_TRUE(Has(r.output, "heading 0 degrees, speed 0.0 km/h, on foot")) << r.output;
   EXPECT_TRUE(Has(r.output, "heading 0 degrees, speed 0.0 km/h, in the car")) << r.output;
   EXPECT_FALSE(Has(r.output, "LESSON PASSED")) << r.output;

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+
+#include "tests/support/TestPaths.h"
 
 extern char** environ;
 
@@ -122,6 +125,12 @@ RunnerProcess::Result RunnerProcess::Run(const std::vector<std::string>& args, c
   }
   if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   return result;
+}
+
+RunnerProcess::Result PlayLesson(const TempDir& dir, const std::string& lesson, const std::string& script) {
+  std::ofstream(dir.File("script.txt")) << script;
+  return RunnerProcess::Run({"--save", dir.File("save"), "play", "--lesson", lesson, "--script", dir.File("script.txt")}, "", {},
+                            120.0);
 }
 
 }  // namespace tarmac::test

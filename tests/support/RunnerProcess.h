@@ -23,8 +23,18 @@ class RunnerProcess {
                     double timeoutSeconds = 60.0);
 };
 
+class TempDir;
+
+/// Plays `script` (command lines) with `tarmac play --lesson LESSON` ("Terrain1:0") on the game's
+/// own content, with a fresh save folder in `dir`.
+RunnerProcess::Result PlayLesson(const TempDir& dir, const std::string& lesson, const std::string& script);
+
 /// Whether `text` stands somewhere in what the runner printed.
 inline bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
+
+/// A city opens in slow motion (from 1 s to 6 s of real time) while the player stands beside the
+/// car: scripts that time their driving wait it out on foot first.
+inline const std::string kPastTheIntro = "wait 6.5\n";
 
 /// Script lines that bring a run of a save from its second run on into the garage's main menu,
 /// past the rate dialog that greets it.

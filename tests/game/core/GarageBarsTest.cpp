@@ -63,6 +63,25 @@ TEST_F(GarageBarsTest, TheMainMenusPanelsSlideInAndOutAroundASwitch) {
   EXPECT_GT(X(menu + "LeftPanel"), -250.0f);
 }
 
+// The mode panel's strips slide in from the top and the bottom edge each time it is shown, and
+// out again when the panel switcher leaves it.
+TEST_F(GarageBarsTest, TheModePanelsStripsSlideInFromTheEdgesAndOutAgain) {
+  const auto y = [](const std::string& path) {
+    return Find(path)->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+  };
+  const std::string panel = "Canvas/Panels/ModeSelection/";
+  Find("Canvas")->GetComponent<game::SceneController>()->SwitchScene(1);
+  t.Seconds(2.0);
+  ASSERT_TRUE(Find(panel)->activeInHierarchy());
+  // A slide ends at 99 % of the way from the hidden offset to the shown place.
+  EXPECT_NEAR(y(panel + "TopStrip"), 150.0f + 0.99f * (-120.0f - 150.0f), 0.1f);
+  EXPECT_NEAR(y(panel + "BottomStrip"), -150.0f + 0.99f * (140.0f + 150.0f), 0.1f);
+  Find("Canvas")->GetComponent<game::SceneController>()->SwitchScene(0);
+  t.Seconds(0.3);
+  EXPECT_GT(y(panel + "TopStrip"), -117.0f) << "on its way up";
+  EXPECT_LT(y(panel + "BottomStrip"), 137.0f) << "on its way down";
+}
+
 TEST_F(GarageBarsTest, TheFreeMoneyButtonPaysForAWatchedVideoAndSaysSo) {
   const int money = SaveSystem::GetCurrentMoney();
   engine::UiDriver ui;

@@ -25,6 +25,7 @@
 #include "game/driving/LoadingMessages.h"
 #include "game/driving/MessageDialog.h"
 #include "game/driving/Pause.h"
+#include "game/driving/VehicleSpawner.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestEngine.h"
 
@@ -64,11 +65,12 @@ class CareerFlow : public ::testing::Test {
     GamePlayData::infractions = 0;
   }
 
-  /// Starts a career lesson of the first city.
+  /// Starts a career lesson of the first city, in the car (the HUD's controls in reach).
   void StartLesson(int level) {
     GamePlayData::level = level;
     ASSERT_TRUE(t.engine().LoadSceneNow("Terrain1"));
     t.Frames(2);
+    ASSERT_TRUE(Click("ThirdPerson/TPCObject/Controls/GetIn"));
   }
   /// The game is held by a dialog: slowed to 0.001 with its sound paused.
   static bool Held() { return engine::Time::timeScale() == 0.001f && engine::AudioListener::pause; }
@@ -259,6 +261,9 @@ TEST_F(CareerFlow, TheFourthMistakeFailsTheLessonAndRestartPlaysTheSameLevelAgai
   }
   EXPECT_TRUE(Shown("Dialogs/FailDialog"));
   EXPECT_TRUE(Held());
+  // Beside the fail dialog the counter shows the count that failed the lesson, and the dialog says why.
+  EXPECT_EQ(TextOf("Canvas/Mistakes"), "MISTAKES: 4/4");
+  EXPECT_EQ(TextOf("Dialogs/FailDialog/Text"), "LESSON FAILED: TOO MANY MISTAKES");
   const engine::Scene* before = engine::SceneManager::activeScene();
   ASSERT_TRUE(Click("Dialogs/FailDialog/Restart"));
   EXPECT_TRUE(Shown("Loading"));
@@ -269,6 +274,24 @@ TEST_F(CareerFlow, TheFourthMistakeFailsTheLessonAndRestartPlaysTheSameLevelAgai
   EXPECT_EQ(GamePlayData::level, 3);
   EXPECT_EQ(GamePlayData::infractions, 0);
   EXPECT_TRUE(Running());
+}
+
+// A traffic car that hits the player's car fails the lesson with its own reason, whatever the
+// mistakes so far, and a later mistake does not change it.
+TEST_F(CareerFlow, ATrafficCollisionFailsWithItsOwnReason) {
+  StartLesson(2);
+  GamePlayData::infractions = 3;
+  engine::SceneObject* traffic = Find("Traffic/Cars")->GetChild(0);
+  ASSERT_NE(traffic, nullptr);
+  engine::SceneObject* car = game::VehicleSpawner::instance->player.get();
+  car->transform().SetPosition(traffic->transform().position());
+  t.Frames(2);
+  ASSERT_TRUE(Shown("Dialogs/FailDialog"));
+  EXPECT_EQ(TextOf("Dialogs/FailDialog/Text"), "LESSON FAILED: YOU HIT A CAR");
+  EXPECT_EQ(TextOf("Canvas/Mistakes"), "MISTAKES: 3/4");
+  GamePlayData::infractions = 4;
+  game::MessageDialog::instance->AddMessage("MISTAKE", -1);
+  EXPECT_EQ(TextOf("Dialogs/FailDialog/Text"), "LESSON FAILED: YOU HIT A CAR");
 }
 
 TEST_F(CareerFlow, AFailRaisedOverThePassDialogShowsBothAndExitGoesToTheGarage) {
@@ -310,6 +333,35 @@ TEST_F(CareerFlow, PauseHoldsTheGameAndResumeLetsItGoOn) {
   EXPECT_FALSE(Find("Dialogs")->activeSelf());
   EXPECT_FALSE(pause->fromTPC);
   EXPECT_TRUE(Running());
+}
+
+// On foot the walking character's controls have their own pause button; its resume leaves the
+// dialogs' canvas as it found it, so a later fail dialog still shows.
+TEST_F(CareerFlow, TheWalkingCharacterPausesAndAFailAfterItsResumeStillShows) {
+  StartLesson(0);
+  ASSERT_TRUE(Click("Canvas/DrivingControls/GetOut"));
+  ASSERT_TRUE(Shown("ThirdPerson/TPCObject/Controls/PauseButton"));
+  ASSERT_TRUE(Click("ThirdPerson/TPCObject/Controls/PauseButton"));
+  EXPECT_TRUE(Shown("Dialogs/PauseDialog"));
+  EXPECT_TRUE(Held());
+  ASSERT_TRUE(Click("Dialogs/PauseDialog/Resume"));
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(Shown("Dialogs"));
+  game::EventManager::Trigger("LevelFailed");
+  EXPECT_TRUE(Shown("Dialogs/FailDialog"));
+}
+
+// Pause asks the pass and fail dialogs whether they hold the game, whatever the time scale reads.
+TEST_F(CareerFlow, PauseIsRefusedOnlyWhileThePassOrFailDialogIsShown) {
+  StartLesson(0);
+  engine::Time::SetTimeScale(0.001f);
+  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  EXPECT_TRUE(Shown("Dialogs/PauseDialog")) << "a slow game is no dialog";
+  ASSERT_TRUE(Click("Dialogs/PauseDialog/Resume"));
+  game::EventManager::Trigger("SuccessfulParking");
+  engine::Time::SetTimeScale(0.5f);
+  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  EXPECT_FALSE(Shown("Dialogs/PauseDialog"));
 }
 
 TEST_F(CareerFlow, ExitFromPauseShowsTheLoadingOverlayAndKeepsTheGameHeldUntilTheGarage) {

@@ -63,9 +63,13 @@ class FreeDrive : public ::testing::Test {
     GamePlayData::mode = 0;
   }
 
+  /// Loads the city, waits out its slow-motion opening on foot and gets into the car.
   void Start(const char* terrain = "Terrain1") {
     ASSERT_TRUE(t.engine().LoadSceneNow(terrain));
     t.Frames(2);
+    t.Seconds(6.2);
+    ASSERT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(ui.Click(*Find("ThirdPerson/TPCObject/Controls/GetIn")));
     car = game::VehicleSpawner::instance->carController.get();
     ASSERT_TRUE(car);
   }

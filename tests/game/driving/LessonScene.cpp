@@ -50,7 +50,8 @@ void LessonScene::Load(const std::string& objects, int mode) {
     { "name": "Hud", "children": [
         { "name": "Banner", "children": [ { "name": "Text", "components": [ { "type": "Text" } ] } ] },
         { "name": "Mistakes", "components": [ { "type": "Text" }, { "type": "MistakesUI", "text": "@Hud/Mistakes#Text" } ] },
-        { "name": "Limit", "components": [ { "type": "Text", "text": "30" } ] } ] },
+        { "name": "Limit", "components": [ { "type": "Text", "text": "30" } ] },
+        { "name": "Countdown", "components": [ { "type": "Text" } ] } ] },
     { "name": "Start" },
     { "name": "Scene", "components": [ { "type": "SceneInterface", "startPosition": "@Start" } ] },
     { "name": "Spawner", "components": [ { "type": "VehicleSpawner" } ] })" +

@@ -25,9 +25,11 @@ std::string Route(const std::vector<std::pair<std::string, float>>& checkpoints,
   for (const auto& [name, z] : checkpoints) {
     const bool wait = name.rfind("WaitPoint", 0) == 0;
     list += std::string(list.empty() ? "" : ", ") + "\"@Route/" + name + "\"";
+    // Every wait point tells its countdown on the HUD's one countdown text.
     children += std::string(children.empty() ? "" : ",\n") + "{ \"template\": \"Rules/" +
                 (wait ? "WaitPoint" : "Checkpoint") + "\", \"name\": \"" + name + "\", \"position\": [0, 0, " +
-                std::to_string(z) + "] }";
+                std::to_string(z) + "]" +
+                (wait ? R"(, "components": [ { "type": "WaitPoint", "countdownText": "@Hud/Countdown#Text" } ])" : "") + " }";
   }
   return R"({ "name": "Route", "components": [ { "type": "CheckpointManager", "_checkpoints": [)" + list +
          R"(], "_firstCheckpoint": "res:Rules/Materials/CheckpointFirst", "_secondCheckpoint": "res:Rules/Materials/CheckpointSecond",
@@ -121,8 +123,8 @@ TEST_F(RouteTest, NumberIsTheFirstRunOfDigitsInTheName) {
 
 class WaitPointTest : public RouteTest {
  protected:
-  engine::Text& countdown(const std::string& wait) { return *Find("Route/" + wait + "/Countdown")->GetComponent<engine::Text>(); }
-  bool CountdownShown(const std::string& wait) { return Find("Route/" + wait + "/Countdown")->activeSelf(); }
+  engine::Text& countdown() { return *Find("Hud/Countdown")->GetComponent<engine::Text>(); }
+  bool CountdownShown() { return Find("Hud/Countdown")->activeSelf(); }
   /// Drives into the wait point at `z` until both sensors have just come inside it, and stands.
   void StandIn(float z) {
     DriveTo(10, z - 1.25f);
@@ -133,13 +135,13 @@ class WaitPointTest : public RouteTest {
 TEST_F(WaitPointTest, CountsThreeTwoOneThenAdvancesAndDisappears) {
   Load(Route({{"Checkpoint1", 10}, {"WaitPoint2", 30}, {"Checkpoint3", 50}}, false));
   Run(0.1);
-  EXPECT_FALSE(CountdownShown("WaitPoint2"));
+  EXPECT_FALSE(CountdownShown());
   StandIn(30);
   const char* expected[] = {"3", "2", "1"};
   for (const char* number : expected) {
     Run(0.5);
-    EXPECT_TRUE(CountdownShown("WaitPoint2"));
-    EXPECT_EQ(countdown("WaitPoint2").text, number);
+    EXPECT_TRUE(CountdownShown());
+    EXPECT_EQ(countdown().text, number);
     EXPECT_EQ(route()._index, 1);
     Run(0.5);
   }
@@ -156,7 +158,7 @@ TEST_F(WaitPointTest, FrontSensorAloneDoesNotCount) {
   DriveTo(10, 28.4f);  // the front sensor in the front zone, the rear one short of the rear zone
   StopFor(0.05);
   Run(4.0);
-  EXPECT_FALSE(CountdownShown("WaitPoint2"));
+  EXPECT_FALSE(CountdownShown());
   EXPECT_EQ(route()._index, 1);
 }
 
@@ -164,15 +166,15 @@ TEST_F(WaitPointTest, ReversingOutStopsTheCountdownAndComingBackStartsAtThree) {
   Load(Route({{"Checkpoint1", 10}, {"WaitPoint2", 30}, {"Checkpoint3", 50}}, false));
   StandIn(30);
   Run(1.5);
-  EXPECT_EQ(countdown("WaitPoint2").text, "2");
+  EXPECT_EQ(countdown().text, "2");
   ReverseTo(10, 26);
   StopFor(0.05);
-  EXPECT_FALSE(CountdownShown("WaitPoint2"));
+  EXPECT_FALSE(CountdownShown());
   Run(3.0);
   EXPECT_EQ(route()._index, 1);
   StandIn(30);
   Run(0.5);
-  EXPECT_EQ(countdown("WaitPoint2").text, "3");
+  EXPECT_EQ(countdown().text, "3");
   Run(3.0);
   EXPECT_EQ(route()._index, 2);
 }

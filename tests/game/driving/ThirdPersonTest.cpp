@@ -126,6 +126,21 @@ TEST_P(ThirdPerson, AnEmptyCarStandsStillAndPassesNothingUntilThePlayerIsBackIn)
   EXPECT_TRUE(Shown("Dialogs/PassDialog"));
 }
 
+// The shipped cities open in slow motion while the player walks to the car: 1 s after the start
+// the game runs at half speed for 5 s of real time, then at normal speed.
+TEST_P(ThirdPerson, TheCityOpensInSlowMotion) {
+  ASSERT_TRUE(t.engine().LoadSceneNow(GetParam()));
+  t.Seconds(0.9);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  t.Seconds(0.3);
+  EXPECT_EQ(Time::timeScale(), 0.5f);
+  t.Seconds(4.6);
+  EXPECT_EQ(Time::timeScale(), 0.5f);
+  t.Seconds(0.4);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_TRUE(SlowMotionController::canSlowMotion);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCities, ThirdPerson, ::testing::Values("Terrain1", "Terrain2"),
                          tarmac::test::CaseName());
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -285,7 +287,7 @@ TEST_P(TerrainTraffic, CarsAndPedestriansMoveRoundTheCityClearOfEveryLessonRoute
   }
   SceneObject* walkers = Find("Traffic/Pedestrians");
   for (int i = 0; i < walkers->childCount(); ++i) movers.push_back(walkers->GetChild(i));
-  EXPECT_EQ(walkers->childCount(), 8);
+  EXPECT_EQ(walkers->childCount(), 12);
 
   // Every piece of every lesson.
   std::vector<engine::Vector3> lessons;
@@ -301,17 +303,52 @@ TEST_P(TerrainTraffic, CarsAndPedestriansMoveRoundTheCityClearOfEveryLessonRoute
   }
   std::vector<engine::Vector3> before;
   for (SceneObject* m : movers) before.push_back(m->transform().position());
+  std::vector<float> farthest(movers.size(), 0.0f);
   for (int second = 0; second < 30; ++second) {
     t.Frames(60);
-    for (SceneObject* m : movers)
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      farthest[i] = std::max(farthest[i], engine::Vector3::Distance(movers[i]->transform().position(), before[i]));
       for (const engine::Vector3& p : lessons) {
-        const engine::Vector3 d = m->transform().position() - p;
-        ASSERT_GT(std::sqrt(d.x * d.x + d.z * d.z), 15.0f) << m->name() << " near a lesson piece";
+        const engine::Vector3 d = movers[i]->transform().position() - p;
+        ASSERT_GT(std::sqrt(d.x * d.x + d.z * d.z), 15.0f) << movers[i]->name() << " near a lesson piece";
       }
+    }
   }
   // Nobody stands still for good: nothing blocks the ring.
-  for (std::size_t i = 0; i < movers.size(); ++i)
-    EXPECT_GT(engine::Vector3::Distance(movers[i]->transform().position(), before[i]), 10.0f) << movers[i]->name();
+  for (std::size_t i = 0; i < movers.size(); ++i) EXPECT_GT(farthest[i], 10.0f) << movers[i]->name();
+}
+
+// Where the ring meets its crossings the traffic waits its turn: cars at the stop area before
+// the zebra while the walkers cross, walkers at the kerb while the cars pass, and each goes on
+// when the light changes.
+TEST_P(TerrainTraffic, CarsAndWalkersWaitAtTheRingsCrossingsAndGoOn) {
+  game::SaveSystem::OwnedVehicleSetIndex(0);
+  game::SaveSystem::OwnedVehicleSetName("Car1");
+  game::SaveSystem::SetOwnedVehiclesNumber();
+  game::GamePlayData::mode = 0;
+  ASSERT_TRUE(t.engine().LoadSceneNow(GetParam()));
+  t.Frames(2);
+  const auto radars = Find("Traffic")->GetComponentsInChildren<game::Radar>();
+  ASSERT_FALSE(radars.empty());
+  // Per kind (car, walker): held at its stop area, and later going on at its own speed again.
+  bool held[2] = {false, false};
+  bool wentOn[2] = {false, false};
+  std::vector<bool> wasHeld(radars.size(), false);
+  for (int frame = 0; frame < 40 * 60; ++frame) {
+    t.Frames(1);
+    for (std::size_t i = 0; i < radars.size(); ++i) {
+      const game::Radar& radar = *radars[i];
+      const int kind = radar.isCharacter ? 1 : 0;
+      const float speed = radar._splineMove->speed;
+      const char* tag = radar.isCharacter ? "StopAreaCharacter" : "StopArea";
+      if (radar._stopArea && radar._stopArea->tag() == tag && speed < 0.01f) held[kind] = wasHeld[i] = true;
+      if (wasHeld[i] && !radar._stopArea && speed > 0.5f * radar.baseSpeed) wentOn[kind] = true;
+    }
+  }
+  EXPECT_TRUE(held[0]) << "no car waited at a crossing";
+  EXPECT_TRUE(wentOn[0]) << "no waiting car went on";
+  EXPECT_TRUE(held[1]) << "no walker waited at a kerb";
+  EXPECT_TRUE(wentOn[1]) << "no waiting walker went on";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCities, TerrainTraffic, ::testing::Values("Terrain1", "Terrain2"),
