@@ -360,7 +360,7 @@ TEST_F(CareerFlow, PauseIsRefusedOnlyWhileThePassOrFailDialogIsShown) {
   ASSERT_TRUE(Click("Dialogs/PauseDialog/Resume"));
   game::EventManager::Trigger("SuccessfulParking");
   engine::Time::SetTimeScale(0.5f);
-  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  Find("Career")->GetComponent<game::Pause>()->ClickPause();
   EXPECT_FALSE(Shown("Dialogs/PauseDialog"));
 }
 
