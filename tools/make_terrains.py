@@ -670,7 +670,9 @@ def challenge_hud():
              "crateHolder": hud_path + "/CratePopup",
              "crateMoneyText": hud_path + "/CratePopup/Money#Text",
              "crateGoldText": hud_path + "/CratePopup/Gold#Text",
-             "crateXPText": hud_path + "/CratePopup/XP#Text"},
+             "crateXPText": hud_path + "/CratePopup/XP#Text",
+             "doubleChallengeButton": hud_path + "/LevelCompleted/DoubleMoney",
+             "doubleCrateButton": hud_path + "/CratePopup/DoubleMoney"},
         ],
         "children": [
             panel("LevelInfo", "CHALLENGE", [

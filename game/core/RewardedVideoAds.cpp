@@ -62,6 +62,10 @@ void RewardedVideoAds::ShowRewardedVideo() {
 }
 
 void RewardedVideoAds::HandleShowResult(engine::ShowResult result) {
+  if (!showing_) {
+    engine::Log::Info("Rewarded video: a further outcome of the same video is ignored");
+    return;
+  }
   showing_ = false;
   if (result == engine::ShowResult::Finished) {
     switch (adType) {

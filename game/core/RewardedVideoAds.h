@@ -60,7 +60,8 @@ class RewardedVideoAds : public engine::Component {
 
   /// Whether a video was shown and its outcome has not come back yet.
   bool videoShowing() const { return showing_; }
-  /// Pays and tells the outcome of the video in progress.
+  /// Pays and tells the outcome of the video in progress; an outcome with no video in progress
+  /// (a second one for the same video) is ignored.
   void HandleShowResult(engine::ShowResult result);
 
  private:

@@ -14,6 +14,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/driving/LevelController.h"
 #include "game/driving/VehicleSpawner.h"
+#include "game/rewards/HideDoubleMoneyButton.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,8 @@ void LevelInterface::Describe(engine::ClassBuilder<LevelInterface>& c) {
       .Field("crateMoneyText", &LevelInterface::crateMoneyText)
       .Field("crateGoldText", &LevelInterface::crateGoldText)
       .Field("crateXPText", &LevelInterface::crateXPText)
+      .Field("doubleChallengeButton", &LevelInterface::doubleChallengeButton)
+      .Field("doubleCrateButton", &LevelInterface::doubleCrateButton)
       .Field("defaultCountdown", &LevelInterface::defaultCountdown)
       .Field("countdown", &LevelInterface::countdown)
       .Method("ClickPlay", &LevelInterface::ClickPlay)
@@ -120,7 +123,7 @@ void LevelInterface::OnFrame() {
     SetText(timerText, minutes + ":" + seconds + ":" + miliseconds);
   }
   LevelController* challenge = levelController.get();
-  if (arrow && challenge && challenge->nextCheckpoint >= 0 &&
+  if (levelInProgress && arrow && challenge && challenge->nextCheckpoint >= 0 &&
       challenge->nextCheckpoint < static_cast<int>(challenge->checkpoints.size())) {
     if (engine::SceneObject* target = challenge->checkpoints[challenge->nextCheckpoint].get())
       arrow->transform().LookAt(target->transform().position());
@@ -166,11 +169,8 @@ void LevelInterface::ShowLevelCompleted() {
   SetText(completedMoney, std::to_string(moneyWon));
   SetText(completedGold, std::to_string(goldWon));
   SetText(completedXP, std::to_string(xpWon));
-  // The result shows gold and experience next to the money: all three are paid.
-  SaveSystem::AddMoney(moneyWon, false);
-  if (goldWon != 0) SaveSystem::AddGold(goldWon, false);
-  if (xpWon != 0) SaveSystem::AddXP(xpWon, false);
-  engine::Log::Info("Challenge completed in " + Helper::FormatTime(t) + ": +" + std::to_string(moneyWon) + " money");
+  Pay("Challenge completed in " + Helper::FormatTime(t), moneyWon, goldWon, xpWon);
+  SetShown(doubleChallengeButton, HideDoubleMoneyButton::Offered());
   ShowOnly(levelCompleted);
   SetShown(arrow, false);
 }
@@ -190,6 +190,12 @@ void LevelInterface::ClickPlay() {
   LevelController* challenge = levelController.get();
   if (!challenge) {
     engine::Log::Warning("Challenge display: play without a challenge shown; nothing starts");
+    return;
+  }
+  challenge->CollectCheckpoints();
+  if (challenge->checkpoints.empty()) {
+    // Nothing to drive through: a run would end at once and pay its first tier.
+    engine::Log::Warning("Challenge " + challenge->name() + " has no checkpoints; it cannot be played");
     return;
   }
   HideAll();
@@ -276,11 +282,18 @@ void LevelInterface::ShowCrate() {
   SetText(crateMoneyText, RewardLabel(crateMoney));
   SetText(crateGoldText, RewardLabel(crateGold));
   SetText(crateXPText, RewardLabel(crateXP));
+  SetShown(doubleCrateButton, HideDoubleMoneyButton::Offered());
   SetShown(crateHolder, true);
-  SaveSystem::AddMoney(crateMoney, false);
-  if (crateGold != 0) SaveSystem::AddGold(crateGold, false);
-  if (crateXP != 0) SaveSystem::AddXP(crateXP, false);
-  engine::Log::Info("Crate picked up: +" + std::to_string(crateMoney) + " money");
+  Pay("Crate picked up", crateMoney, crateGold, crateXP);
+}
+
+void LevelInterface::Pay(const std::string& what, int money, int gold, int xp) {
+  // What the result shows is what it pays: the gold and the experience too, with the money.
+  SaveSystem::AddMoney(money, false);
+  if (gold != 0) SaveSystem::AddGold(gold, false);
+  if (xp != 0) SaveSystem::AddXP(xp, false);
+  engine::Log::Info(what + ": +" + std::to_string(money) + " money, +" + std::to_string(gold) + " gold, +" +
+                    std::to_string(xp) + " XP");
 }
 
 void LevelInterface::ClickCrateOK() {
@@ -293,8 +306,12 @@ void LevelInterface::AskDoubling(int money, Doubling what) {
     engine::Log::Error("Challenge display: no video service in the scene; nothing is doubled");
     return;
   }
-  doubling_ = what;
-  RewardedVideoAds::instance->ClickDoubleCoins(money);
+  RewardedVideoAds& service = *RewardedVideoAds::instance;
+  // The service ignores a click while another video is on screen, and with no video ready
+  // nothing starts: only a video this click started doubles this reward.
+  const bool busy = service.videoShowing();
+  service.ClickDoubleCoins(money);
+  if (!busy && service.videoShowing()) doubling_ = what;
 }
 
 void LevelInterface::ClicDoubleMoneyChallenge() { AskDoubling(moneyWon, Doubling::Challenge); }
@@ -304,8 +321,15 @@ void LevelInterface::ClickDoubleMoneyCrate() { AskDoubling(crateMoney, Doubling:
 void LevelInterface::DoubleCoins() {
   // Only the reward the video was asked for is shown doubled: the service pays that one alone,
   // and the other may still be on the screen.
-  if (doubling_ == Doubling::Crate) SetText(crateMoneyText, std::to_string(Helper::Wrap32(2LL * crateMoney)));
-  if (doubling_ == Doubling::Challenge) SetText(completedMoney, std::to_string(Helper::Wrap32(2LL * moneyWon)));
+  // Its button goes, so the reward is doubled once.
+  if (doubling_ == Doubling::Crate) {
+    SetText(crateMoneyText, std::to_string(Helper::Wrap32(2LL * crateMoney)));
+    SetShown(doubleCrateButton, false);
+  }
+  if (doubling_ == Doubling::Challenge) {
+    SetText(completedMoney, std::to_string(Helper::Wrap32(2LL * moneyWon)));
+    SetShown(doubleChallengeButton, false);
+  }
   doubling_ = Doubling::None;
 }
 

@@ -49,6 +49,9 @@ class LevelInterface : public engine::Component {
   /// The crate popup and its texts.
   engine::Ref<engine::SceneObject> crateHolder;
   engine::Ref<engine::Text> crateMoneyText, crateGoldText, crateXPText;
+  /// The challenge result's and the crate popup's double-money buttons: each shows with its
+  /// reward when a video may double it, and goes once its own doubling is paid.
+  engine::Ref<engine::SceneObject> doubleChallengeButton, doubleCrateButton;
   /// The reward of the crate last picked up.
   int crateMoney = 0, crateGold = 0, crateXP = 0;
   /// Copies of the shown challenge's times and rewards.
@@ -124,6 +127,8 @@ class LevelInterface : public engine::Component {
   void ResetLevel();
   /// Sets the vehicle's handbrake input.
   static void Handbrake(float input);
+  /// Adds a reward to the store and logs it ("<what>: +200 money, +8 gold, +12 XP").
+  static void Pay(const std::string& what, int money, int gold, int xp);
   /// Asks the video service to pay `money` again.
   void AskDoubling(int money, Doubling what);
 

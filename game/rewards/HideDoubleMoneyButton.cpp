@@ -21,6 +21,11 @@ void HideDoubleMoneyButton::OnEnable() {
   if (GamePlayData::mode == kPracticeMode) Hide();
 }
 
+bool HideDoubleMoneyButton::Offered() {
+  return engine::RewardedVideoClient::IsReady() && GamePlayData::mode != kPracticeMode &&
+         ServerAppSettings::showDoubleReward != 0;
+}
+
 void HideDoubleMoneyButton::OnStart() {
   if (ServerAppSettings::showDoubleReward == 0) Hide();
 }

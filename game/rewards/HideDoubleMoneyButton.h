@@ -26,6 +26,9 @@ class HideDoubleMoneyButton : public engine::Component {
 
   /// Hides the button (a handler for the designers).
   void Hide();
+  /// Whether a result screen may offer to double its reward now: a video is ready, the remote
+  /// settings offer doubling and the drive is no track practice.
+  static bool Offered();
   /// "RewardDoubled": the reward was doubled, so the offer is gone.
   void RewardDoubled();
 };

@@ -186,6 +186,19 @@ TEST_F(RewardedVideoAdsTest, ASecondClickWhileAVideoIsOnScreenIsIgnoredSoTheRewa
   EXPECT_EQ(ShownDialog(), "watched");
 }
 
+TEST_F(RewardedVideoAdsTest, ASecondOutcomeForOneVideoPaysNothing) {
+  RewardedVideoClient::SetOutcome(ShowResult::Finished);
+  EventProbe doubleCoins("DoubleCoins");
+  ads->ClickDoubleCoins(300);
+  t.Frames(2);
+  ASSERT_EQ(SaveSystem::GetCurrentMoney(), 1300);
+  engine::LogCapture log;
+  ads->HandleShowResult(ShowResult::Finished);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 1300);
+  EXPECT_EQ(doubleCoins.count, 1);
+  EXPECT_TRUE(log.Contains("a further outcome of the same video is ignored"));
+}
+
 TEST_F(RewardedVideoAdsTest, TheInterstitialHookReturnsAtOnceAndOnlyNotesTheTime) {
   const auto start = std::chrono::system_clock::now();
   engine::Clock::SetFixed(start);

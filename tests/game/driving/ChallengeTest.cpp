@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/packages/CarController.h"
 #include "engine/packages/RewardedVideoClient.h"
@@ -23,6 +24,7 @@
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/ServerAppSettings.h"
 #include "game/driving/Crate.h"
 #include "game/driving/Crates.h"
 #include "game/driving/LevelController.h"
@@ -178,6 +180,7 @@ TEST_F(FreeDrive, ARunCountsDownWithTheHandbrakeHeldThenTimesTheCheckpointsInOrd
   EXPECT_EQ(challenge.nextCheckpoint, 0);
   const int money = SaveSystem::GetCurrentMoney();
   const int gold = SaveSystem::GetCurrentGold();
+  const int xp = SaveSystem::GetCurrentXP();
   for (int k = 0; k < static_cast<int>(challenge.checkpoints.size()); ++k) {
     PassCheckpoint(challenge, k);
     EXPECT_EQ(challenge.nextCheckpoint, k + 1);
@@ -200,6 +203,7 @@ TEST_F(FreeDrive, ARunCountsDownWithTheHandbrakeHeldThenTimesTheCheckpointsInOrd
   EXPECT_EQ(TextOf("ChallengeHud/LevelCompleted/XP"), "40");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 400);
   EXPECT_EQ(SaveSystem::GetCurrentGold(), gold + 8);
+  EXPECT_EQ(SaveSystem::GetCurrentXP(), xp + 40) << "what the result shows is what it pays";
 
   // OK: idle again, the zone back; a replay counts down from checkpoint 0 again and pays again.
   ASSERT_TRUE(ui.Click(*Find("ChallengeHud/LevelCompleted/OK")));
@@ -375,10 +379,15 @@ TEST_F(FreeDrive, DrivingThroughACratePaysItOnceAndShowsItsLabels) {
   game::Crate* crate = crates[0];
   const int reward = crate->money;
   const int money = SaveSystem::GetCurrentMoney();
+  const int gold = SaveSystem::GetCurrentGold();
+  const int xp = SaveSystem::GetCurrentXP();
   Teleport(crate->transform().position());
   ASSERT_TRUE(Shown("ChallengeHud/CratePopup"));
   EXPECT_EQ(TextOf("ChallengeHud/CratePopup/Money"), std::to_string(reward / 4) + " x4 = " + std::to_string(reward));
+  EXPECT_EQ(TextOf("ChallengeHud/CratePopup/XP"), std::to_string(crate->xp / 4) + " x4 = " + std::to_string(crate->xp));
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + reward);
+  EXPECT_EQ(SaveSystem::GetCurrentGold(), gold + crate->gold);
+  EXPECT_EQ(SaveSystem::GetCurrentXP(), xp + crate->xp);
   EXPECT_FALSE(crate->gameObject().activeSelf());
   ASSERT_TRUE(ui.Click(*Find("ChallengeHud/CratePopup/OK")));
   t.Frames(1);
@@ -388,6 +397,7 @@ TEST_F(FreeDrive, DrivingThroughACratePaysItOnceAndShowsItsLabels) {
   Teleport({-200.0f, 0.0f, -200.0f});
   Teleport(crate->transform().position());
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + reward);
+  EXPECT_EQ(SaveSystem::GetCurrentXP(), xp + crate->xp);
 }
 
 TEST_F(FreeDrive, AWatchedVideoDoublesTheRewardItWasAskedFor) {
@@ -407,11 +417,76 @@ TEST_F(FreeDrive, AWatchedVideoDoublesTheRewardItWasAskedFor) {
   EXPECT_EQ(TextOf("ChallengeHud/CratePopup/Money"), std::to_string(2 * crateReward));
   EXPECT_EQ(TextOf("ChallengeHud/LevelCompleted/Money"), "400");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 2 * crateReward);
+  // Doubled once: the crate's button goes, the result's stays for its own doubling.
+  EXPECT_FALSE(Shown("ChallengeHud/CratePopup/DoubleMoney"));
+  EXPECT_TRUE(Shown("ChallengeHud/LevelCompleted/DoubleMoney"));
   ASSERT_TRUE(ui.Click(*Find("ChallengeHud/CratePopup/OK")));
   ASSERT_TRUE(ui.Click(*Find("ChallengeHud/LevelCompleted/DoubleMoney")));
   t.Seconds(1.0);
   EXPECT_EQ(TextOf("ChallengeHud/LevelCompleted/Money"), "800");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 2 * crateReward + 400);
+  EXPECT_FALSE(Shown("ChallengeHud/LevelCompleted/DoubleMoney"));
+  EXPECT_FALSE(ui.Click(*Find("ChallengeHud/LevelCompleted/DoubleMoney"))) << "nothing to tap a second time";
+  t.Seconds(1.0);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money + 2 * crateReward + 400);
+
+  // The next reward offers its doubling again: the next run, the next crate.
+  ASSERT_TRUE(ui.Click(*Find("ChallengeHud/LevelCompleted/OK")));
+  t.Frames(1);
+  Run(0);
+  ASSERT_TRUE(Shown("ChallengeHud/LevelCompleted"));
+  EXPECT_TRUE(Shown("ChallengeHud/LevelCompleted/DoubleMoney"));
+  Teleport(Find("Crates")->GetComponentsInChildren<game::Crate>()[1]->transform().position());
+  ASSERT_TRUE(Shown("ChallengeHud/CratePopup"));
+  EXPECT_TRUE(Shown("ChallengeHud/CratePopup/DoubleMoney"));
+}
+
+// Like the pass dialog's: no video ready, or the remote settings off, and no button is offered.
+TEST_F(FreeDrive, TheDoubleButtonsFollowTheVideosReadinessAndTheRemoteSetting) {
+  Start();
+  game::Crate* crate = Find("Crates")->GetComponentsInChildren<game::Crate>()[0];
+  engine::RewardedVideoClient::SetReady(false);
+  Run(0);
+  ASSERT_TRUE(Shown("ChallengeHud/LevelCompleted"));
+  EXPECT_FALSE(Shown("ChallengeHud/LevelCompleted/DoubleMoney"));
+  engine::RewardedVideoClient::SetReady(true);
+  game::ServerAppSettings::showDoubleReward = 0;
+  Teleport(crate->transform().position());
+  ASSERT_TRUE(Shown("ChallengeHud/CratePopup"));
+  EXPECT_FALSE(Shown("ChallengeHud/CratePopup/DoubleMoney"));
+  game::ServerAppSettings::showDoubleReward = 1;
+}
+
+// A challenge whose checkpoints are gone has nothing to drive: play refuses with a log line
+// and pays nothing.
+TEST_F(FreeDrive, AChallengeWithoutCheckpointsCannotBePlayed) {
+  Start();
+  LevelController& challenge = Challenge(0);
+  while (challenge.transform().childCount() > 0) engine::Destroy(&challenge.transform().GetChild(0)->gameObject());
+  const int money = SaveSystem::GetCurrentMoney();
+  engine::LogCapture log;
+  Play(0);
+  t.Seconds(4.0);
+  EXPECT_TRUE(log.Contains("has no checkpoints; it cannot be played"));
+  EXPECT_FALSE(challenge.started);
+  EXPECT_FALSE(Shown("ChallengeHud/LevelCompleted"));
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), money);
+}
+
+// The pointer turns towards the next checkpoint during a run only.
+TEST_F(FreeDrive, TheArrowTurnsOnlyWhileARunIsTimed) {
+  Start();
+  engine::SceneObject& arrow = *LevelInterface::instance->arrow;
+  Teleport(Challenge(0).transform().position());
+  ASSERT_TRUE(Shown("ChallengeHud/LevelInfo"));
+  arrow.transform().SetLocalRotation(engine::Quaternion::identity());
+  t.Frames(3);
+  EXPECT_EQ(arrow.transform().localRotation(), engine::Quaternion::identity()) << "shown, not run";
+  Run(0);
+  ASSERT_TRUE(Shown("ChallengeHud/LevelCompleted"));
+  arrow.transform().SetLocalRotation(engine::Quaternion::identity());
+  t.Frames(3);
+  EXPECT_EQ(arrow.transform().localRotation(), engine::Quaternion::identity()) << "finished";
 }
 
 TEST_F(FreeDrive, ACareerLessonHasNoChallengesOrCrates) {
