@@ -210,19 +210,40 @@ void Engine::RunPendingStarts() {
 void Engine::ActivateRoots(const std::vector<SceneObject*>& roots) {
   std::vector<Component*> comps;
   for (SceneObject* root : roots) CollectComponents(*root, comps);
+  Activate(comps);
+}
+
+void Engine::Activate(std::vector<Component*>& comps) {
   std::stable_sort(comps.begin(), comps.end(), [](const Component* a, const Component* b) { return OrderOf(a) < OrderOf(b); });
-  std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-  for (auto& ref : refs) {
-    Component* c = ref.get();
-    if (!c || c->created_ || !c->owner_->activeInHierarchy()) continue;
-    c->created_ = true;
-    Guard(*c, "OnCreate", [c] { c->OnCreate(); });
+  // What an OnCreate adds (a component, a child, a sibling switched on) joins the pass under
+  // way: created at once, enabled with the others, so no OnEnable runs before the pass's
+  // OnCreates are done. What an OnEnable adds is a pass of its own, done inside the call.
+  if (joining_) {
+    for (Component* c : comps) Create(*c);
+    joining_->insert(joining_->end(), comps.begin(), comps.end());
+    return;
   }
-  for (auto& ref : refs) {
+  std::vector<Ref<Component>> pass(comps.begin(), comps.end());
+  joining_ = &pass;
+  for (std::size_t i = 0; i < comps.size(); ++i)
+    if (Component* c = pass[i].get()) Create(*c);
+  joining_ = nullptr;
+  std::stable_sort(pass.begin(), pass.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    const Component* ca = a.get();
+    const Component* cb = b.get();
+    return (ca ? OrderOf(ca) : 0) < (cb ? OrderOf(cb) : 0);
+  });
+  for (auto& ref : pass) {
     Component* c = ref.get();
     if (!c || !c->created_ || c->live_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
     EnableNow(*c);
   }
+}
+
+void Engine::Create(Component& c) {
+  if (c.created_ || !c.owner_->activeInHierarchy()) return;
+  c.created_ = true;
+  Guard(c, "OnCreate", [&c] { c.OnCreate(); });
 }
 
 void Engine::DeactivateHierarchy(SceneObject& root) {

@@ -88,6 +88,10 @@ class Engine {
 
   // lifecycle
   void ActivateRoots(const std::vector<SceneObject*>& roots);
+  /// Creates, then enables, the components that are not yet (see the pass rule in Activate).
+  void Activate(std::vector<Component*>& comps);
+  /// Runs OnCreate once, if the component's object is active.
+  void Create(Component& c);
   void DeactivateHierarchy(SceneObject& root);
   void EnableNow(Component& c);
   void DisableNow(Component& c);
@@ -135,6 +139,8 @@ class Engine {
   int loopHoles_[3] = {0, 0, 0};
   int loopLastOrder_[3] = {0, 0, 0};
   std::vector<Ref<Component>> pendingStarts_;
+  /// While a pass runs its OnCreates: the components it will enable once all are created.
+  std::vector<Ref<Component>>* joining_ = nullptr;
 
   std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<std::unique_ptr<Component>> destroyedComponents_;

@@ -42,7 +42,10 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  if (activeInHierarchy()) Engine::Current().ActivateRoots({this});
+  if (activeInHierarchy()) {
+    std::vector<Component*> added{&c};
+    Engine::Current().Activate(added);
+  }
   return c;
 }
 

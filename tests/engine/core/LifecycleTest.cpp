@@ -106,6 +106,34 @@ Recorder& AddRecorder(engine::SceneObject& o, const std::string& label) {
   return r;
 }
 
+/// In one hook adds to the world around it: a Recorder on its own object, a child with one, or
+/// its sleeping sibling switched on.
+class Grower : public engine::Component {
+  TARMAC_COMPONENT(Grower)
+ public:
+  enum class Act { AddComponent, AddChild, WakeSibling };
+  static inline Act act = Act::AddComponent;
+  static inline bool fromCreate = true;
+  static void Describe(engine::ClassBuilder<Grower>&) {}
+  void OnCreate() override { Hook("OnCreate", fromCreate); }
+  void OnEnable() override { Hook("OnEnable", !fromCreate); }
+
+ private:
+  void Hook(const std::string& hook, bool acts) {
+    gCalls.push_back("grower." + hook);
+    if (!acts) return;
+    auto added = std::make_unique<Recorder>();
+    added->label = "added";  // named before it is attached: its OnCreate may run inside the call
+    switch (act) {
+      case Act::AddComponent: gameObject().AddComponent(std::move(added)); break;
+      case Act::AddChild: gameObject().AddChild(std::make_unique<engine::SceneObject>("Added")).AddComponent(std::move(added)); break;
+      case Act::WakeSibling: gameObject().parent()->FindChild("Sleeper")->SetActive(true); break;
+    }
+    gCalls.push_back("grower." + hook + " done");
+  }
+};
+TARMAC_REGISTER_COMPONENT(Grower, engine::Component)
+
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override { gCalls.clear(); }
@@ -165,6 +193,85 @@ TEST_F(Lifecycle, OrderAtLoadInstantiateActivationAndSceneChange) {
   EXPECT_LT(gCalls.rend() - lastDestroy, firstCreate - gCalls.begin() + 1);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Two");
   engine::SceneManager::SetLoader(nullptr);
+}
+
+TEST_F(Lifecycle, WhatAHookAddsIsCreatedThenEnabledWithItsPass) {
+  // Root/Car [Grower, Recorder "car"], Root/Sleeper (inactive) [Recorder "sleeper"],
+  // Root/Other [Recorder "other"], built as a loader or a template does.
+  auto build = [] {
+    auto root = std::make_unique<engine::SceneObject>("Root");
+    auto car = std::make_unique<engine::SceneObject>("Car");
+    car->AddComponent<Grower>();
+    AddRecorder(*car, "car");
+    root->AddChild(std::move(car));
+    auto sleeper = std::make_unique<engine::SceneObject>("Sleeper");
+    sleeper->SetActive(false);
+    AddRecorder(*sleeper, "sleeper");
+    root->AddChild(std::move(sleeper));
+    auto other = std::make_unique<engine::SceneObject>("Other");
+    AddRecorder(*other, "other");
+    root->AddChild(std::move(other));
+    return root;
+  };
+  using Act = Grower::Act;
+  struct Case {
+    const char* name;
+    Act act;
+    bool fromCreate;
+    std::string added;  // "added" or "sleeper"
+  };
+  const Case cases[] = {
+      {"AddComponent from OnCreate", Act::AddComponent, true, "added"},
+      {"AddChild from OnCreate", Act::AddChild, true, "added"},
+      {"SetActive on a sibling from OnCreate", Act::WakeSibling, true, "sleeper"},
+      {"AddComponent from OnEnable", Act::AddComponent, false, "added"},
+      {"AddChild from OnEnable", Act::AddChild, false, "added"},
+      {"SetActive on a sibling from OnEnable", Act::WakeSibling, false, "sleeper"},
+  };
+  for (const Case& c : cases) {
+    const std::string& x = c.added;
+    // From OnCreate the addition joins the pass: created at once, enabled with the others.
+    // From OnEnable every OnCreate is over: the addition is created and enabled inside the call.
+    const std::vector<std::string> expected =
+        c.fromCreate
+            ? std::vector<std::string>{"grower.OnCreate", x + ".OnCreate", "grower.OnCreate done", "car.OnCreate",
+                                       "other.OnCreate", "grower.OnEnable", "car.OnEnable", "other.OnEnable", x + ".OnEnable"}
+            : std::vector<std::string>{"grower.OnCreate", "car.OnCreate", "other.OnCreate", "grower.OnEnable", x + ".OnCreate",
+                                       x + ".OnEnable", "grower.OnEnable done", "car.OnEnable", "other.OnEnable"};
+    Grower::act = c.act;
+    Grower::fromCreate = c.fromCreate;
+    {
+      SCOPED_TRACE(std::string(c.name) + ", scene load");
+      engine::SceneManager::SetLoader([&build](const std::string& name, int index) {
+        auto scene = std::make_unique<engine::Scene>(name, index);
+        scene->Add(build());
+        return scene;
+      });
+      t.engine().LoadEmptyScene();
+      gCalls.clear();
+      ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
+      engine::SceneManager::SetLoader(nullptr);
+      EXPECT_EQ(gCalls, expected);
+    }
+    {
+      SCOPED_TRACE(std::string(c.name) + ", Instantiate");
+      t.engine().LoadEmptyScene();
+      const auto original = build();
+      gCalls.clear();
+      engine::Instantiate(*original);
+      EXPECT_EQ(gCalls, expected);
+    }
+  }
+  // Outside a pass only the new component is created and enabled.
+  t.engine().LoadEmptyScene();
+  auto& o = t.engine().CreateObject("Plain");
+  AddRecorder(o, "first");
+  t.Frames(1);
+  gCalls.clear();
+  auto second = std::make_unique<Recorder>();
+  second->label = "second";
+  o.AddComponent(std::move(second));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"second.OnCreate", "second.OnEnable"}));
 }
 
 TEST_F(Lifecycle, AFrameRunsItsStagesInOrderOnFixedPhysicsSteps) {
