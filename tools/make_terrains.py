@@ -573,6 +573,10 @@ CHALLENGES = {
 }
 # A challenge's start zone lies this far along its street from the lesson's start marker.
 CHALLENGE_ZONE_AHEAD = 4
+# The reference speed of the tier-1 time, in metres a second over the straight lines between the
+# checkpoints (tier 1 = their length / this speed, tier 2 = 1.5 times that): 27 km/h, which a
+# run from a standstill through the route's corners at 40 km/h makes in every challenge.
+CHALLENGE_REFERENCE_SPEED = 7.5
 # Crate points: on the streets of these lessons, this far from their start markers.
 CRATE_LESSONS = [2, 4, 6, 12, 16]
 CRATE_AHEAD = 10
@@ -608,7 +612,7 @@ def free_drive_challenges(terrain_name, yaw, spacing, mirror):
         } for k, (px, pz) in enumerate(lesson_route_points(level, yaw, spacing, mirror))]
         zones.append({
             "template": "Challenges/StartZone", "name": name, "position": v3(zx, 0, zz),
-            "components": [{"type": "LevelController",
+            "components": [{"type": "LevelController", "speedToCoverLevel": CHALLENGE_REFERENCE_SPEED,
                             "money1": money[0], "money2": money[1], "money3": money[2],
                             "gold1": gold[0], "gold2": gold[1], "gold3": gold[2],
                             "xp1": xp[0], "xp2": xp[1], "xp3": xp[2]}],

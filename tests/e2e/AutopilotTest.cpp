@@ -189,9 +189,13 @@ TEST(DriveCommands, OnFootTheCarStandsStillAndNothingDrivesIt) {
 class EveryChallenge : public ::testing::TestWithParam<const char*> {};
 
 // From the garage's buttons into the city's free drive, into the start zone, through the
-// countdown and every checkpoint, paid.
-TEST_P(EveryChallenge, TheAutopilotRunsItThroughItsCheckpointsAndIsPaid) {
+// countdown and every checkpoint, paid. The car is the fastest a player can have, the muscle car
+// (Car7), and the run at the autopilot's challenge speed makes the first tier.
+TEST_P(EveryChallenge, TheAutopilotRunsItInTheFastestVehicleThroughItsCheckpointsAndMakesTheFirstTier) {
   tarmac::test::TempDir dir;
+  // A first run writes the owned vehicles; then slot 0, the one shown, holds the muscle car.
+  ASSERT_EQ(Tarmac(dir, {"play"}).exitCode, 0);
+  ASSERT_EQ(Tarmac(dir, {"prefs", "--set", "owned_vehicle_name_0=Car7", "--set", "owned_vehicle_type_0=Muscle"}).exitCode, 0);
   auto r = Tarmac(dir, {"autoplay", "--challenge", GetParam()});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Has(r.output, "tap CITY")) << r.output;
@@ -199,14 +203,15 @@ TEST_P(EveryChallenge, TheAutopilotRunsItThroughItsCheckpointsAndIsPaid) {
   for (const char* line : {"countdown 3", "countdown 2", "countdown 1", "go!", "checkpoint 1/", "challenge completed: time 00:"})
     EXPECT_TRUE(Has(r.output, line)) << line << "\n" << r.output;
   EXPECT_FALSE(Has(r.output, "error:")) << r.output;
-  // The reward was paid: the money after the run is the money before it and the reward.
+  // The reward was the first tier's, and paid: the money after the run is the money before it
+  // and the reward.
   const auto number = [&r](const std::string& after) {
     const std::size_t at = r.output.find(after);
     return at == std::string::npos ? -1 : std::stoi(r.output.substr(at + after.size()));
   };
   const int before = number("garage: main menu, money ");
   const int won = number(", reward ");
-  EXPECT_GT(won, 0) << r.output;
+  EXPECT_EQ(won, number(" x4 = ")) << r.output;
   EXPECT_EQ(number(" XP; money "), before + won) << r.output;
 }
 

@@ -126,7 +126,9 @@ TEST_F(FreeDrive, ChallengesTakeTheirTimesFromTheRouteAndTheirRewardsTimesTheBon
                                               c.checkpoints[k]->transform().position());
     }
     EXPECT_FLOAT_EQ(c.totalDistance, distance);
-    EXPECT_FLOAT_EQ(c.time1, distance / 16.666666f);
+    // The shipped challenges take their tier-1 time at 7.5 m/s, a pace a player can make.
+    EXPECT_FLOAT_EQ(c.speedToCoverLevel, 7.5f);
+    EXPECT_FLOAT_EQ(c.time1, distance / c.speedToCoverLevel);
     EXPECT_FLOAT_EQ(c.time2, c.time1 * 1.5f);
   }
   // The first city's first challenge: designers' 100 / 75 / 50 money, 2 / 1 / 0 gold, 10 / 6 / 3 XP.
