@@ -201,22 +201,35 @@ std::string Preferences::MoveAside(std::string& error) const {
   return aside;
 }
 
-int Preferences::GetInt(std::string_view key, int defaultValue) const {
+template <class T>
+std::optional<T> Preferences::ReadAs(std::string_view key) const {
   auto value = Lookup(key);
-  const int* stored = value ? std::get_if<int>(&*value) : nullptr;
-  return stored ? *stored : defaultValue;
+  if (!value) return std::nullopt;
+  if (const T* stored = std::get_if<T>(&*value)) return *stored;
+  if (wrongTypeLogged_.emplace(key).second) {
+    static constexpr const char* kNames[] = {"an int", "a float", "a text"};
+    const Value wanted{T{}};
+    Log::Warning("Preferences: \"" + std::string(key) + "\" holds " + kNames[value->index()] + ", not " +
+                 kNames[wanted.index()] + "; the default is used");
+  }
+  return std::nullopt;
 }
 
+int Preferences::GetInt(std::string_view key, int defaultValue) const { return ReadAs<int>(key).value_or(defaultValue); }
+
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
-  auto value = Lookup(key);
-  const float* stored = value ? std::get_if<float>(&*value) : nullptr;
-  return stored ? *stored : defaultValue;
+  return ReadAs<float>(key).value_or(defaultValue);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto stored = ReadAs<std::string>(key);
+  return stored ? std::move(*stored) : std::string(defaultValue);
+}
+
+std::optional<Preferences::Type> Preferences::TypeOf(std::string_view key) const {
   auto value = Lookup(key);
-  const std::string* stored = value ? std::get_if<std::string>(&*value) : nullptr;
-  return stored ? *stored : std::string(defaultValue);
+  if (!value) return std::nullopt;
+  return static_cast<Type>(value->index());
 }
 
 void Preferences::SetInt(std::string_view key, int value) { SetPending(key, Value(value)); }
@@ -232,11 +245,13 @@ bool Preferences::HasKey(std::string_view key) const { return Lookup(key).has_va
 void Preferences::DeleteKey(std::string_view key) { SetPending(key, std::nullopt); }
 
 void Preferences::DeleteAll() {
+  wrongTypeLogged_.clear();
   pending_.clear();
   pendingDeleteAll_ = true;
 }
 
 void Preferences::SetPending(std::string_view key, std::optional<Value> value) {
+  if (auto logged = wrongTypeLogged_.find(key); logged != wrongTypeLogged_.end()) wrongTypeLogged_.erase(logged);
   auto it = pending_.find(key);
   if (it == pending_.end()) {
     pending_.emplace(std::string(key), std::move(value));

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,7 +26,8 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
-  /// The value of `key`, or `defaultValue` when it is missing or was written as another type.
+  /// The value of `key`, or `defaultValue` when it is missing or was written as another type
+  /// (which is logged once per key, until the key is written again).
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -53,6 +55,8 @@ class Preferences {
     Type type;
     std::string value;
   };
+  /// The type of the key's value; empty when it holds none.
+  std::optional<Type> TypeOf(std::string_view key) const;
   /// Every stored value including pending writes, sorted by key (the runner's `prefs` command).
   std::vector<Entry> Entries() const;
   /// The path the store was opened with.
@@ -78,6 +82,10 @@ class Preferences {
   std::string MoveAside(std::string& error) const;
   /// The value as the game sees it now: pending writes first, then the file.
   std::optional<Value> Lookup(std::string_view key) const;
+  /// The key's value when it holds a `T`; a value of another type reads as none and is logged
+  /// the first time (a wrong type read every frame would otherwise flood the log).
+  template <class T>
+  std::optional<T> ReadAs(std::string_view key) const;
   std::optional<Value> ReadStored(std::string_view key) const;
   /// The value of a row whose type and value columns start at `column`; empty for an unknown type.
   static std::optional<Value> ColumnValue(sqlite3_stmt* statement, int column);
@@ -105,6 +113,8 @@ class Preferences {
   int commitCount_ = 0;
   /// Set while commits fail, so a lasting fault is logged once rather than every frame.
   bool commitFailing_ = false;
+  /// Keys whose wrong-typed read was logged; a write of the key forgets it.
+  mutable std::set<std::string, std::less<>> wrongTypeLogged_;
 };
 
 }  // namespace engine

@@ -154,11 +154,19 @@ void SaveSystem::DontShowRateDialogAnymore() { kCanShowRateDialog.Set(0); }
 
 SaveSystem::TimePoint SaveSystem::DailyBonusDateGet() {
   const TimePoint now = engine::Clock::Now();
-  const std::string text = kDailyBonusStamp.GetOr(EncodeStamp(now));
-  TimePoint moment;
-  if (DecodeStamp(text, moment)) return moment;
-  engine::Log::Warning("SaveSystem: the daily bonus stamp \"" + text +
-                       "\" is not a stored moment; the current time is used");
+  const auto type = engine::Preferences::Current().TypeOf(kDailyBonusStamp.Key());
+  if (!type) return now;
+  // A stamp that does not read would hold the bonus back for ever: it is stamped anew (once,
+  // as the next read finds the new stamp), so the bonus falls due a day and a minute later.
+  if (*type != engine::Preferences::Type::Text) {
+    engine::Log::Warning("SaveSystem: the daily bonus stamp is not a text; stamped anew");
+  } else {
+    const std::string text = kDailyBonusStamp.Get();
+    TimePoint moment;
+    if (DecodeStamp(text, moment)) return moment;
+    engine::Log::Warning("SaveSystem: the daily bonus stamp \"" + text + "\" is not a stored moment; stamped anew");
+  }
+  DailyBonusDateSet();
   return now;
 }
 

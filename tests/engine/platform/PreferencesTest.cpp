@@ -190,6 +190,32 @@ TEST_F(PreferencesTest, ReadAsAnotherTypeGivesTheDefault) {
   checkMismatches(reopened);
 }
 
+TEST_F(PreferencesTest, AWrongTypedReadIsLoggedOncePerKeyUntilTheKeyIsWrittenAgain) {
+  Preferences store(":memory:");
+  store.SetInt("count", 3);
+  store.SetString("name", "ann");
+  LogCapture log;
+  const auto warnings = [&log] {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [](const engine::LogLine& l) { return l.level >= engine::LogLevel::Warning; });
+  };
+  EXPECT_EQ(store.GetString("count", "d"), "d");
+  EXPECT_EQ(store.GetFloat("count", 2.0f), 2.0f);
+  EXPECT_EQ(store.GetString("count", "d"), "d");
+  EXPECT_EQ(warnings(), 1) << "one line for the key, however often it is read";
+  EXPECT_TRUE(log.Contains("\"count\" holds an int, not a text"));
+  EXPECT_EQ(store.GetInt("name", 7), 7);
+  EXPECT_EQ(store.GetInt("missing", 7), 7);
+  EXPECT_EQ(warnings(), 2) << "another key has its own line; a missing key none";
+  store.SetInt("count", 4);
+  EXPECT_EQ(store.GetInt("count"), 4);
+  EXPECT_EQ(store.GetString("count", "d"), "d");
+  EXPECT_EQ(warnings(), 3) << "a key written again is logged again";
+  EXPECT_EQ(store.TypeOf("count"), Preferences::Type::Int);
+  EXPECT_EQ(store.TypeOf("name"), Preferences::Type::Text);
+  EXPECT_FALSE(store.TypeOf("missing").has_value());
+}
+
 TEST_F(PreferencesTest, OneTransactionPerCommitAndNoneWhenNothingChanged) {
   {
     Preferences store(File());

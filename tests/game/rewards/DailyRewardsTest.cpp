@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/packages/DailyRewardCalendar.h"
+#include "engine/platform/Preferences.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/rewards/DailyBonus.h"
@@ -93,6 +96,40 @@ INSTANTIATE_TEST_SUITE_P(Ages, DailyBonusStamp,
                                            StampCase{"AWeek", 7 * 24h, true},
                                            StampCase{"ClockSetBack", -1h, false}),
                          tarmac::test::CaseName());
+
+struct BadStampCase {
+  const char* name;
+  std::function<void(engine::Preferences&)> store;
+};
+
+class BadDailyBonusStamp : public DailyBonusTest, public ::testing::WithParamInterface<BadStampCase> {};
+
+TEST_P(BadDailyBonusStamp, IsStampedAnewOnceAndTheBonusFallsDueADayAndAMinuteLater) {
+  GetParam().store(engine::Preferences::Current());
+  auto& bonus = MakeBonus();
+  engine::LogCapture log;
+  for (int check = 0; check < 3; ++check) bonus.GiveDailyBonus();
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 0);
+  EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                          [](const engine::LogLine& l) { return l.level >= engine::LogLevel::Warning; }),
+            1)
+      << "one line for the repair, none for the checks after it";
+  EXPECT_EQ(SaveSystem::DailyBonusDateGet(), now);
+  Advance(1440min);
+  bonus.GiveDailyBonus();
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 0);
+  Advance(1min);
+  bonus.GiveDailyBonus();
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 50000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, BadDailyBonusStamp,
+    ::testing::Values(BadStampCase{"NoMoment", [](engine::Preferences& p) { p.SetString("daily_bonus_stamp", "yesterday"); }},
+                      BadStampCase{"EmptyText", [](engine::Preferences& p) { p.SetString("daily_bonus_stamp", ""); }},
+                      BadStampCase{"AnInt", [](engine::Preferences& p) { p.SetInt("daily_bonus_stamp", 20260101); }},
+                      BadStampCase{"AFloat", [](engine::Preferences& p) { p.SetFloat("daily_bonus_stamp", 1.5f); }}),
+    tarmac::test::CaseName());
 
 TEST_F(DailyBonusTest, ChecksOnThe202ndFrameThenEvery202FramesWhileEnabled) {
   engine::Clock::SetFixed(now - 2 * 24h);
