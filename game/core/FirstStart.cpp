@@ -74,6 +74,10 @@ void FirstStart::RateDialog() {
   const int runs = SaveSystem::GetNumberOfRuns();
   engine::Log::Debug("Number of runs: " + std::to_string(runs));
   if (runs < numberOfStartsBeforeRate || !SaveSystem::CanShowRateDialog()) return;
+  // The run count is raised before the garage loads, so a launch that ended before the garage's
+  // first frame counts a run: until a first run has written its defaults, this is the install's
+  // first garage visit, which the question does not greet.
+  if (SaveSystem::IsFirstRun()) return;
   if (Dialogs::instance) Dialogs::instance->ShowRateDialog();
   else engine::Log::Error("FirstStart: no Dialogs in the scene for the rate dialog");
 }
@@ -85,32 +89,45 @@ void FirstStart::AdjustExistingMoney() {}
 void FirstStart::WriteFirstRunDefaults() {
   SaveSystem::UnlockWorld(0, false);
   engine::Preferences::Current().SetInt("ControllerType", 1);
-  SaveSystem::SetUsername("player" + std::to_string(engine::Random::Range(kNameNumberMin, kNameNumberEnd)));
+  // A first run completed at a later entry keeps the name it was given.
+  if (SaveSystem::GetUsername().empty())
+    SaveSystem::SetUsername("player" + std::to_string(engine::Random::Range(kNameNumberMin, kNameNumberEnd)));
   SaveSystem::UnlockVehicle(0);
-  GiveStartingTrucks();
-  // The flag comes last: a first run cut short before its vehicles were given is completed at
-  // the next entry.
+  // The flag comes last, and only with every starting truck in the store: a truck that could
+  // not be given now is given at the next entry.
+  if (!GiveStartingTrucks()) return;
   SaveSystem::SetFirstRun();
   firstStart = true;
 }
 
-void FirstStart::GiveStartingTrucks() {
-  // Records of an earlier, interrupted first run stay as they are: never a second set.
-  if (SaveSystem::GetOwnedVehiclesNumber() > 0) return;
+bool FirstStart::HasStartingTruck(int position) {
+  for (int slot = 0; slot < SaveSystem::GetOwnedVehiclesNumber(); ++slot)
+    if (SaveSystem::OwnedVehicleGetIndex(slot) == position && SaveSystem::OwnedVehicleGetType(slot) == "Truck") return true;
+  return false;
+}
+
+bool FirstStart::GiveStartingTrucks() {
   if (!VehicleObjects::instance) {
-    engine::Log::Error("FirstStart: no vehicle catalogue in the scene; no starting vehicles given");
-    return;
+    engine::Log::Error("FirstStart: no vehicle catalogue in the scene; the starting vehicles are given at the next start");
+    return false;
   }
   const auto& trucks = VehicleObjects::instance->trucks;
+  bool all = true;
   for (int i = 0; i < static_cast<int>(trucks.size()); ++i) {
+    // A truck given by an earlier, interrupted first run is not given twice.
+    if (HasStartingTruck(i)) continue;
     const auto& truck = trucks[static_cast<std::size_t>(i)];
-    if (!truck) continue;
     // A detached build, only to read the template's own defaults; nothing enters the scene.
-    std::unique_ptr<engine::SceneObject> built = engine::SceneLoader::BuildTemplate(*truck);
-    if (!built) continue;
+    std::unique_ptr<engine::SceneObject> built = truck ? engine::SceneLoader::BuildTemplate(*truck) : nullptr;
+    if (!built) {
+      engine::Log::Error("FirstStart: starting truck " + std::to_string(i) + " could not be built; it is given at the next start");
+      all = false;
+      continue;
+    }
     OwnedVehicles::BuyVehicle(i, VehicleType::Truck, truck->name(), built->GetComponent<DefaultData>(),
                               &built->transform());
   }
+  return all;
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ class FirstStart : public engine::Component {
   void InitCallback();
   /// The social-network client covers (false) or uncovers (true) the game.
   void HideCallback(bool isGameShown);
-  /// Offers the rate dialog from the second run on until the player has answered it.
+  /// Offers the rate dialog from the second run on, once a first run has been completed, until
+  /// the player has answered it.
   void RateDialog();
   /// Master volume from the sound setting.
   void SoundOn();
@@ -37,8 +38,10 @@ class FirstStart : public engine::Component {
 
  private:
   void WriteFirstRunDefaults();
-  /// An owned record for each truck of the catalogue, in catalogue order, unless records exist.
-  void GiveStartingTrucks();
+  /// Gives each truck of the catalogue that has no record yet; true when all of them have one.
+  bool GiveStartingTrucks();
+  /// Whether a record holds the catalogue's truck at `position`.
+  static bool HasStartingTruck(int position);
 };
 
 }  // namespace game

@@ -35,6 +35,9 @@ void ShowEnvironment::OnFrame() {
   } else if (sceneController->loading && !hidden) {
     HideAll();
     hidden = true;
+  } else if (!sceneController->loading && hidden) {
+    // A switch to the panel already shown ended on it: its surroundings come back.
+    SetEnvironments();
   }
 }
 

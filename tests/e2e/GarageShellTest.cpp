@@ -62,6 +62,26 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
 }
 
 // --seed makes a run repeatable: the first run's random player name follows the seed.
+// A first launch ended between the splash and the garage's first frame (the run was counted):
+// the next launch is the install's first garage visit, which no rate dialog greets.
+TEST(GarageShellE2E, ALaunchEndedBeforeTheGarageRanLeavesTheFirstGarageVisitWithoutTheRateDialog) {
+  tarmac::test::TempDir dir;
+  const std::string save = dir.File("save");
+  auto cut = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nquit\n");
+  ASSERT_EQ(cut.exitCode, 0) << cut.output;
+  ASSERT_TRUE(Has(cut.output, "loaded scene Garage")) << cut.output;
+  ASSERT_FALSE(Has(cut.output, "Number of runs")) << "the garage must not have run: " << cut.output;
+
+  auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_TRUE(Has(first.output, "Number of runs: 2")) << first.output;
+  EXPECT_FALSE(Has(first.output, "DialogCanvas/RateDialog")) << first.output;
+  EXPECT_TRUE(Has(first.output, "button \"CUSTOMIZE\" Canvas/Panels/MainMenu/Customize\n")) << first.output;
+
+  auto next = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
+  EXPECT_TRUE(Has(next.output, "button \"NOT NOW\" DialogCanvas/RateDialog/No\n")) << next.output;
+}
+
 TEST(GarageShellE2E, TheSeedDecidesTheFirstRunsPlayerName) {
   tarmac::test::TempDir dir;
   std::vector<std::string> names;

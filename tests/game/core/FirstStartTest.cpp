@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/content/Project.h"
@@ -108,6 +110,43 @@ TEST_F(FirstStartTest, AFirstRunWhoseFlagWasNotWrittenIsCompletedWithoutASecondS
   EnterGarage();
   EXPECT_FALSE(SaveSystem::IsFirstRun());
   EXPECT_EQ(SaveSystem::GetOwnedVehiclesNumber(), owned);
+}
+
+TEST_F(FirstStartTest, ALaunchEndedBeforeTheGaragesFirstFrameLeavesTheFirstGarageVisitUngreeted) {
+  SaveSystem::SetNumberOfRuns();  // the launch counted its run, then ended before the garage ran
+  EnterGarage();
+  ASSERT_EQ(SaveSystem::GetNumberOfRuns(), 2);
+  EXPECT_FALSE(RateDialogShown());
+  EXPECT_FALSE(SaveSystem::IsFirstRun());
+  EnterGarage();
+  EXPECT_TRUE(RateDialogShown()) << "the next visit is offered the question";
+}
+
+TEST_F(FirstStartTest, ATruckThatCouldNotBeGivenIsGivenAtTheNextStartAndOnlyThenIsTheFirstRunDone) {
+  SaveSystem::SetNumberOfRuns();
+  ASSERT_TRUE(t.engine().LoadSceneNow("Garage"));
+  ASSERT_TRUE(game::VehicleObjects::instance);
+  auto& trucks = game::VehicleObjects::instance->trucks;
+  const int count = static_cast<int>(trucks.size());
+  ASSERT_GE(count, 3);
+  trucks[1] = nullptr;  // a truck whose template could not be had this time
+  engine::LogCapture log;
+  t.Frames(2);
+  EXPECT_TRUE(log.Contains("starting truck 1 could not be built"));
+  EXPECT_TRUE(SaveSystem::IsFirstRun()) << "not done while a starting truck is missing";
+  EXPECT_EQ(SaveSystem::GetOwnedVehiclesNumber(), count - 1);
+  const std::string name = SaveSystem::GetUsername();
+  ASSERT_FALSE(name.empty());
+
+  EnterGarage();
+  EXPECT_FALSE(SaveSystem::IsFirstRun());
+  ASSERT_EQ(SaveSystem::GetOwnedVehiclesNumber(), count);
+  std::vector<int> given;
+  for (int slot = 0; slot < count; ++slot) given.push_back(SaveSystem::OwnedVehicleGetIndex(slot));
+  std::sort(given.begin(), given.end());
+  for (int i = 0; i < count; ++i) EXPECT_EQ(given[static_cast<std::size_t>(i)], i) << "each truck once";
+  EXPECT_EQ(SaveSystem::GetUsername(), name) << "the completed first run keeps its name";
+  EXPECT_FALSE(RateDialogShown());
 }
 
 TEST_F(FirstStartTest, TheGarageStartsRunningAwakeAndAtTheStoredVolume) {

@@ -161,6 +161,28 @@ TEST_F(PanelSwitchTest, EnvironmentsAndTheGarageSetFollowThePanelAtTheEndOfEachS
   EXPECT_TRUE(Shown("GarageSet"));
 }
 
+TEST_F(PanelSwitchTest, ASwitchToThePanelAlreadyShownShowsItsEnvironmentAgainAtItsEnd) {
+  const struct {
+    int panel;
+    const char* environment;
+  } cases[] = {{0, "Env0"}, {1, "Env1"}};
+  for (const auto& c : cases) {
+    if (controller->activeScene != c.panel) {
+      controller->SwitchScene(c.panel);
+      Finish();
+      t.Frames(1);
+    }
+    const float x = Find(c.environment)->transform().position().x;
+    controller->SwitchScene(c.panel);
+    t.Frames(1);
+    EXPECT_FALSE(Shown(c.environment)) << "hidden while the switch runs";
+    Finish();
+    t.Frames(1);
+    EXPECT_TRUE(Shown(c.environment)) << "panel " << c.panel;
+    EXPECT_FLOAT_EQ(Find(c.environment)->transform().position().x, x) << "panel " << c.panel;
+  }
+}
+
 TEST_F(PanelSwitchTest, ButtonsThatNeedAVehicleShowDialog6WhileNoneIsSelected) {
   using game::ConditionSceneClick;
   struct Case {
