@@ -70,13 +70,18 @@ TEST(GarageShellE2E, ALaunchEndedBeforeTheGarageRanLeavesTheFirstGarageVisitWith
   auto cut = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nquit\n");
   ASSERT_EQ(cut.exitCode, 0) << cut.output;
   ASSERT_TRUE(Has(cut.output, "loaded scene Garage")) << cut.output;
-  ASSERT_FALSE(Has(cut.output, "Number of runs")) << "the garage must not have run: " << cut.output;
+  auto stored = RunnerProcess::Run({"--save", save, "prefs", "number_of_runs", "firstrun"});
+  ASSERT_TRUE(Has(stored.output, "number_of_runs\tint\t1\n")) << stored.output;
+  ASSERT_FALSE(Has(stored.output, "firstrun\tint")) << "the garage must not have run: " << stored.output;
 
   auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
   EXPECT_EQ(first.exitCode, 0) << first.output;
-  EXPECT_TRUE(Has(first.output, "Number of runs: 2")) << first.output;
   EXPECT_FALSE(Has(first.output, "DialogCanvas/RateDialog")) << first.output;
   EXPECT_TRUE(Has(first.output, "button \"CUSTOMIZE\" Canvas/Panels/MainMenu/Customize\n")) << first.output;
+
+  stored = RunnerProcess::Run({"--save", save, "prefs", "number_of_runs", "firstrun"});
+  EXPECT_TRUE(Has(stored.output, "number_of_runs\tint\t2\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "firstrun\tint\t1\n")) << stored.output;
 
   auto next = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
   EXPECT_TRUE(Has(next.output, "button \"NOT NOW\" DialogCanvas/RateDialog/No\n")) << next.output;
