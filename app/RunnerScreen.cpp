@@ -6,6 +6,10 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiScreen.h"
+#include "game/core/GamePlayData.h"
+#include "game/core/Helper.h"
+#include "game/core/SaveSystem.h"
+#include "game/driving/LevelUIController.h"
 #include "game/garage/CustomizeController.h"
 #include "game/vehicles/VehicleBuilder.h"
 
@@ -33,6 +37,15 @@ int ShownVariant(const std::vector<engine::Ref<engine::SceneObject>>& variants) 
   return -1;
 }
 
+/// A level button of a level-select page whose level is locked in the city chosen: a tap on it
+/// does nothing.
+bool LockedLevel(const engine::SceneObject& control) {
+  const engine::SceneObject* page = control.parent();
+  if (!page || !page->GetComponent<game::LevelUIController>()) return false;
+  const int shown = game::Helper::StringToInt(engine::UiScreen::LabelOf(control));
+  return !game::SaveSystem::IsLevelUnlocked(shown - 1, game::GamePlayData::terrain);
+}
+
 }  // namespace
 
 std::vector<std::string> RunnerScreen::Lines() {
@@ -40,11 +53,14 @@ std::vector<std::string> RunnerScreen::Lines() {
   for (const Item& item : engine::UiScreen::Shown()) {
     std::ostringstream line;
     line << KindName(item.kind) << " \"" << item.text << "\"";
+    for (std::size_t i = 0; i < item.texts.size(); ++i) line << (i == 0 ? " [" : ", ") << item.texts[i];
+    if (!item.texts.empty()) line << "]";
     if (item.kind == Item::Kind::Slider || item.kind == Item::Kind::Toggle) line << " " << item.value;
     line << " " << item.path;
     if (item.kind != Item::Kind::Text) {
       if (!item.usable) line << " (disabled)";
       else if (!engine::UiDriver::Reaches(*item.object)) line << " (covered)";
+      else if (item.kind == Item::Kind::Button && LockedLevel(*item.object)) line << " (locked)";
     }
     lines.push_back(line.str());
   }

@@ -20,8 +20,11 @@ class RunnerScreen {
   ///   button "PLAY" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play
   ///   text "TARMAC GARAGE" Canvas/Panels/MainMenu/Title
   ///   slider "VOLUME" 0.5 Canvas/Panels/Settings/Volume
+  /// The other texts shown inside a control follow its label in brackets:
+  ///   button "MAP 2" [LOCKED - TAP TO UNLOCK, 15,000] Canvas/Panels/SoloMapSelection/Map1
   /// A control that cannot be operated carries " (disabled)"; one that a dialog or overlay
-  /// covers (a tap at its centre goes elsewhere) carries " (covered)".
+  /// covers (a tap at its centre goes elsewhere) carries " (covered)"; a level button whose
+  /// level is locked (a tap does nothing) carries " (locked)".
   static std::vector<std::string> Lines();
   /// The customise screen's shown strips, one line each with its items' names and labels, the
   /// highlighted item in brackets:

@@ -1,5 +1,7 @@
 #include "engine/ui/UiScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -21,6 +23,12 @@ bool Hidden(const SceneObject& o) {
   for (const CanvasGroup* g : o.GetComponents<CanvasGroup>())
     if (g->enabled() && g->alpha <= 0.0f) return true;
   return false;
+}
+
+void CollectTexts(const SceneObject& object, std::vector<std::string>& out) {
+  if (!object.activeSelf()) return;
+  if (const Text* t = object.GetComponent<Text>(); t && t->enabled() && !t->text.empty()) out.push_back(t->text);
+  for (const auto& child : object.children()) CollectTexts(*child, out);
 }
 
 /// Visits shown objects in drawing order; `insideControl` tells texts that are labels.
@@ -63,6 +71,12 @@ void Walk(SceneObject& o, bool inCanvas, bool insideControl, std::vector<Item>& 
       control = false;
     }
     if (item.object) {
+      if (control) {
+        // The label (a dropdown's option, a field's text) is the item's own text; the rest is told with it.
+        std::vector<std::string> texts = UiScreen::TextsOf(o);
+        if (auto own = std::find(texts.begin(), texts.end(), item.text); own != texts.end()) texts.erase(own);
+        item.texts = std::move(texts);
+      }
       item.path = UiScreen::PathOf(o);
       out.push_back(std::move(item));
     }
@@ -101,6 +115,12 @@ std::string UiScreen::LabelOf(const SceneObject& object) {
   for (const auto& child : object.children())
     if (std::string label = LabelOf(*child); !label.empty()) return label;
   return "";
+}
+
+std::vector<std::string> UiScreen::TextsOf(const SceneObject& object) {
+  std::vector<std::string> texts;
+  CollectTexts(object, texts);
+  return texts;
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ class UiScreen {
     /// A control's label (its first shown text), the chosen option, the field's text, or the
     /// text itself.
     std::string text;
+    /// The other texts shown inside a control, after its label, in drawing order (a card's
+    /// lock, price and best score).
+    std::vector<std::string> texts;
     /// A slider's value, a toggle's 1 or 0, a dropdown's index.
     float value = 0.0f;
     /// A control the player can operate now (always false for texts).
@@ -35,6 +38,8 @@ class UiScreen {
   static std::string PathOf(const SceneObject& object);
   /// The first shown text in the object's hierarchy ("" when none).
   static std::string LabelOf(const SceneObject& object);
+  /// Every shown text in the object's hierarchy, in drawing order; the first is its label.
+  static std::vector<std::string> TextsOf(const SceneObject& object);
 };
 
 }  // namespace engine

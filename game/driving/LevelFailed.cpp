@@ -10,6 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/driving/LevelPassed.h"
+#include "game/driving/LoadingMessages.h"
 
 namespace game {
 
@@ -57,7 +58,8 @@ void LevelFailed::StartLoad(int scene) {
     return;
   }
   loadPending_ = true;
-  if (loading) loading->SetActive(true);
+  // A restart plays the lesson again: the overlay shows a lesson tip.
+  LoadingMessages::ShowOverlay(loading.get(), scene == engine::SceneManager::activeSceneIndex());
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
   StartRoutine(LoadAfterDelay(scene));
 }

@@ -14,6 +14,7 @@
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "game/driving/GameplayMode.h"
+#include "game/driving/LoadingMessages.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void LevelUIController::ClickLevel(engine::SceneObject& button) {
   loadPending_ = true;
   GamePlayData::level = n - 1;
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  if (Dialogs::instance && Dialogs::instance->loadingGame) Dialogs::instance->loadingGame->SetActive(true);
+  if (Dialogs::instance) LoadingMessages::ShowOverlay(Dialogs::instance->loadingGame.get(), true);
   StartRoutine(LoadAfterDelay(GameplayMode::TerrainScene(GamePlayData::terrain)));
 }
 

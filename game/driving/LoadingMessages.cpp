@@ -15,14 +15,34 @@ void LoadingMessages::Describe(engine::ClassBuilder<LoadingMessages>& c) {
       .Field("messages", &LoadingMessages::messages);
 }
 
+void LoadingMessages::OnEnable() {
+  lessonFollows_ = false;
+  ShowTip();
+}
+
 void LoadingMessages::OnStart() {
   m = engine::Random::Range(0, static_cast<int>(messages.size()));
   const auto k = static_cast<std::size_t>(m);
-  if (image) {
-    if (k < images.size() && images[k]) image->sprite = images[k];
-    else image->gameObject().SetActive(false);
-  }
+  if (image && k < images.size() && images[k]) image->sprite = images[k];
   if (message && k < messages.size()) message->text = messages[k];
+  started_ = true;
+  ShowTip();
+}
+
+void LoadingMessages::ShowTip() {
+  if (!started_) return;
+  const auto k = static_cast<std::size_t>(m);
+  if (image) image->gameObject().SetActive(lessonFollows_ && k < images.size() && images[k]);
+  if (message) message->SetEnabled(lessonFollows_);
+}
+
+void LoadingMessages::ShowOverlay(engine::SceneObject* overlay, bool lessonFollows) {
+  if (!overlay) return;
+  overlay->SetActive(true);
+  if (auto* tips = overlay->GetComponent<LoadingMessages>()) {
+    tips->lessonFollows_ = lessonFollows;
+    tips->ShowTip();
+  }
 }
 
 }  // namespace game

@@ -18,7 +18,8 @@ namespace game {
 
 /// A loading overlay's tip: one index drawn at random before the first frame picks the
 /// picture and the text shown (picture k goes with text k); without a picture there the
-/// picture's object is hidden.
+/// picture's object is hidden. The tips are lesson tips: each showing of the overlay hides them
+/// unless the one who shows it says that a career lesson follows (ShowOverlay).
 class LoadingMessages : public engine::Component {
   TARMAC_COMPONENT(LoadingMessages)
  public:
@@ -30,7 +31,17 @@ class LoadingMessages : public engine::Component {
   int m = 0;
 
   static void Describe(engine::ClassBuilder<LoadingMessages>& c);
+  /// Hides the tip until the overlay's caller asks for it.
+  void OnEnable() override;
   void OnStart() override;
+  /// Shows the loading overlay `overlay`, with its tip when `lessonFollows`.
+  static void ShowOverlay(engine::SceneObject* overlay, bool lessonFollows);
+
+ private:
+  /// Shows the drawn tip when a lesson follows, else hides it.
+  void ShowTip();
+  bool lessonFollows_ = false;
+  bool started_ = false;
 };
 
 }  // namespace game

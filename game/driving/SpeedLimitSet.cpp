@@ -6,6 +6,8 @@
 #include "game/core/EventManager.h"
 #include "game/core/EventManagerT.h"
 #include "game/driving/MessageDialog.h"
+#include "game/driving/StaticHelper.h"
+#include "game/core/GamePlayData.h"
 
 namespace game {
 
@@ -25,6 +27,11 @@ void SpeedLimitSet::OnEnable() {
 void SpeedLimitSet::OnDisable() {
   EventManagerT<int>::StopListening("SetSpeedLimit", {this, &SpeedLimitSet::SetSpeedLimit});
   EventManager::StopListening("SpeedLimitWarning", {this, &SpeedLimitSet::SpeedLimitWarning});
+}
+
+void SpeedLimitSet::OnStart() {
+  // A limit applies only in a career lesson (a scene with the lesson state, in mode 1).
+  if (speedText && !(GamePlayData::mode == 1 && StaticHelper::instance)) speedText->gameObject().SetActive(false);
 }
 
 void SpeedLimitSet::SetSpeedLimit(int speed) {

@@ -24,6 +24,8 @@ class SpeedLimitSet : public engine::Component {
   static void Describe(engine::ClassBuilder<SpeedLimitSet>& c);
   void OnEnable() override;
   void OnDisable() override;
+  /// Hides the limit sign outside a career lesson, where no limit applies.
+  void OnStart() override;
 
   /// A sign put `speed` in force.
   void SetSpeedLimit(int speed);

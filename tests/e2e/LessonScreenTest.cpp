@@ -39,4 +39,46 @@ TEST(LessonScreen, TheWaitPointsCountdownIsOnTheScreen) {
   EXPECT_FALSE(Has(r.output.substr(r.output.find('\n', one)), "Canvas/WaitCountdown")) << "the countdown goes when it is done";
 }
 
+// The level select tells which lessons a tap opens: on a fresh save the first one is open and
+// every later one is marked locked.
+TEST(LessonScreen, TheLevelSelectMarksTheLockedLevels) {
+  tarmac::test::TempDir dir;
+  auto r = tarmac::test::RunnerProcess::Run({"--save", dir.File("save"), "play"},
+                                            "wait 3\n"
+                                            "tap PLAY\n"
+                                            "wait 2\n"
+                                            "tap \"CITY 1 DRIVING LESSONS\"\n"
+                                            "wait 2\n"
+                                            "screen\n",
+                                            {}, 120.0);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "button \"1\" Canvas/Panels/LevelSelect/Page0/Level1\n")) << r.output;
+  for (int shown = 2; shown <= 5; ++shown)
+    EXPECT_TRUE(Has(r.output, "button \"" + std::to_string(shown) + "\" Canvas/Panels/LevelSelect/Page0/Level" +
+                                  std::to_string(shown) + " (locked)\n"))
+        << shown << "\n" << r.output;
+  EXPECT_TRUE(Has(r.output, "button \"20\" Canvas/Panels/LevelSelect/Page3/Level5 (locked)\n")) << r.output;
+}
+
+// Lesson Terrain1:5 driven through both its crossings while their lights are red counts one
+// red-light mistake per crossing: at a steady 14 km/h the car reaches each stop line in a red phase.
+TEST(LessonScreen, RunningTheRedLightsCountsOneMistakePerCrossing) {
+  tarmac::test::TempDir dir;
+  auto r = PlayLesson(dir, "Terrain1:5", kPastTheIntro +
+                                             "tap \"GET IN\"\n"
+                                             "drive 1 0 1.17\n"
+                                             "drive 0.001 0 9\n"
+                                             "state\n"
+                                             "screen\n"
+                                             "drive 0.001 0 14\n"
+                                             "state\n"
+                                             "screen\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::size_t first = r.output.find("mistakes: 1 of 4\n");
+  ASSERT_NE(first, std::string::npos) << r.output;
+  EXPECT_TRUE(Has(r.output.substr(first), "mistakes: 2 of 4\n")) << r.output;
+  EXPECT_TRUE(Has(r.output, "text \"+1 INFRACTION FOR NOT RESPECTING THE TRAFFIC LIGHTS\"")) << r.output;
+  EXPECT_FALSE(Has(r.output, "SPEED LIMIT\"")) << r.output;
+}
+
 }  // namespace

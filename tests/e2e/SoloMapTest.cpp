@@ -24,7 +24,10 @@ TEST(SoloMapE2E, TheMainMenusSoloButtonOpensTheSoloMapsAndACardDrivesTheMapWitho
   auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"}, script, {}, 120.0);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_TRUE(Has(r.output, "button \"MAP 1\" Canvas/Panels/SoloMapSelection/Map0")) << r.output;
+  // A card's texts are listed with its label, so its lock and price are read before a tap.
+  EXPECT_TRUE(Has(r.output, "button \"MAP 1\" [BEST SCORE, 0, TAP TO DRIVE] Canvas/Panels/SoloMapSelection/Map0")) << r.output;
+  EXPECT_TRUE(Has(r.output, "button \"MAP 2\" [15,000, LOCKED - TAP TO UNLOCK] Canvas/Panels/SoloMapSelection/Map1"))
+      << r.output;
   EXPECT_FALSE(Has(r.output, "no environment is listed")) << r.output;
   EXPECT_TRUE(Has(r.output, "scene: Map0")) << r.output;
   // A solo drive takes no bet and shows no result screen.

@@ -15,11 +15,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiScreen.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/ServerAppSettings.h"
 #include "game/driving/GameplayMode.h"
+#include "game/driving/LevelFailed.h"
 #include "game/driving/LevelPassed.h"
 #include "game/driving/LevelUIController.h"
 #include "game/driving/LoadingMessages.h"
@@ -37,6 +39,12 @@ using game::SaveSystem;
 engine::SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
 bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
 std::string TextOf(const std::string& path) { return Find(path)->GetComponent<engine::Text>()->text; }
+/// The screen lists the control or text at `path`.
+bool OnScreen(const std::string& path) {
+  for (const auto& item : engine::UiScreen::Shown())
+    if (item.path == path) return true;
+  return false;
+}
 
 /// The game's own content with one owned car; the career state put back afterwards.
 class CareerFlow : public ::testing::Test {
@@ -90,7 +98,7 @@ TEST_F(CareerFlow, ALessonStartsRunningWithItsDialogsHiddenAndAPauseButton) {
     EXPECT_FALSE(Shown(dialog)) << dialog;
   EXPECT_TRUE(Shown("Canvas/PauseButton"));
   // The overlay's picture and tip come from one index, drawn when it is first shown.
-  Find("Loading")->SetActive(true);
+  game::LoadingMessages::ShowOverlay(Find("Loading"), true);
   t.Frames(1);
   auto* tips = Find("Loading")->GetComponent<game::LoadingMessages>();
   ASSERT_NE(tips, nullptr);
@@ -294,6 +302,17 @@ TEST_F(CareerFlow, ATrafficCollisionFailsWithItsOwnReason) {
   EXPECT_EQ(TextOf("Dialogs/FailDialog/Text"), "LESSON FAILED: YOU HIT A CAR");
 }
 
+// The limit sign stands where a limit applies: in a lesson, not in the free drive of the city.
+TEST_F(CareerFlow, TheLimitSignShowsOnlyInALesson) {
+  StartLesson(0);
+  EXPECT_TRUE(OnScreen("Canvas/SpeedLimit"));
+  GamePlayData::mode = 0;
+  ASSERT_TRUE(t.engine().LoadSceneNow("Terrain1"));
+  t.Frames(2);
+  EXPECT_TRUE(OnScreen("Canvas/PauseButton"));
+  EXPECT_FALSE(OnScreen("Canvas/SpeedLimit"));
+}
+
 TEST_F(CareerFlow, AFailRaisedOverThePassDialogShowsBothAndExitGoesToTheGarage) {
   StartLesson(1);
   game::EventManager::Trigger("SuccessfulParking");
@@ -431,6 +450,41 @@ TEST_F(CareerGarage, CareerInTheSecondCityShowsNumberedPagesAndPlaysAnUnlockedLe
   t.Frames(1);
   EXPECT_TRUE(Shown("Levels/Level6"));
   EXPECT_TRUE(Running());
+}
+
+// The loading overlay tells a lesson tip before a lesson only: not before a free drive, and in
+// the city not on the way out to the garage, but before the lesson played again.
+TEST_F(CareerGarage, TheLoadingOverlayTellsALessonTipOnlyBeforeALesson) {
+  OpenModePanel();
+  ASSERT_TRUE(Click("Canvas/Panels/ModeSelection/City1FreeDrive"));
+  t.Frames(2);
+  EXPECT_TRUE(OnScreen("LoadingGame/Text"));
+  EXPECT_FALSE(OnScreen("LoadingGame/Message"));
+  EXPECT_FALSE(Find("LoadingGame/Picture")->activeInHierarchy());
+
+  OpenModePanel();
+  ASSERT_TRUE(Click("Canvas/Panels/ModeSelection/City1Career"));
+  t.Seconds(1.5);
+  ASSERT_TRUE(Click("Canvas/Panels/LevelSelect/Page0/Level1"));
+  t.Frames(2);
+  EXPECT_TRUE(OnScreen("LoadingGame/Message"));
+  EXPECT_TRUE(Find("LoadingGame/Picture")->activeInHierarchy());
+  t.Seconds(2.5);
+  ASSERT_EQ(engine::SceneManager::activeSceneName(), "Terrain1");
+
+  auto* failed = Find("Career")->GetComponent<game::LevelFailed>();
+  game::EventManager::Trigger("LevelFailed");
+  failed->ClickRestart();
+  t.Frames(1);
+  EXPECT_TRUE(OnScreen("Loading/Message"));
+  ASSERT_TRUE(t.engine().LoadSceneNow("Terrain1"));
+  t.Frames(2);
+  game::EventManager::Trigger("LevelFailed");
+  failed = Find("Career")->GetComponent<game::LevelFailed>();
+  failed->ClickExit();
+  t.Frames(1);
+  EXPECT_TRUE(OnScreen("Loading/Text"));
+  EXPECT_FALSE(OnScreen("Loading/Message"));
 }
 
 TEST_F(CareerGarage, FreeDriveLoadsItsCityOnceHoweverOftenItIsClicked) {

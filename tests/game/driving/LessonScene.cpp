@@ -37,10 +37,13 @@ void LessonScene::Listen(bool on) {
   apply("ManualTriggerCheckpoint", {&log_, &EventLog::ManualTriggerCheckpoint});
 }
 
-void LessonScene::Load(const std::string& objects, int mode) {
+void LessonScene::Load(const std::string& objects, int mode, const std::string& vehicle) {
+  // Each load drives a slot of its own, so a test can load one vehicle after another.
+  const int slot = game::SaveSystem::GetOwnedVehiclesNumber();
   game::SaveSystem::OwnedVehicleSetIndex(0);
-  game::SaveSystem::OwnedVehicleSetName("Car1");
+  game::SaveSystem::OwnedVehicleSetName(vehicle);
   game::SaveSystem::SetOwnedVehiclesNumber();
+  game::SaveSystem::SetSelectedVehicle(slot);
   game::GamePlayData::mode = mode;
   game::GamePlayData::infractions = 0;
   const std::string scene = R"({ "objects": [
@@ -63,6 +66,8 @@ void LessonScene::Load(const std::string& objects, int mode) {
   const bool loaded = t.engine().LoadSceneNow("Lesson");
   engine::SceneManager::SetLoader(previous);
   ASSERT_TRUE(loaded);
+  // A second load in one test listens once, as the first.
+  Listen(false);
   Listen(true);
   // The first frame spawns the car; it dresses itself and takes its performance values.
   t.Frames(1);

@@ -25,8 +25,9 @@ class LessonScene : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  /// Loads the lesson with `objects` (a JSON list body, may be empty) added to the scene.
-  void Load(const std::string& objects, int mode = 1);
+  /// Loads the lesson with `objects` (a JSON list body, may be empty) added to the scene; the
+  /// player drives the template "PlayerVehicles/<vehicle>".
+  void Load(const std::string& objects, int mode = 1, const std::string& vehicle = "Car1");
 
   /// Runs frames for `seconds`, recording messages and events.
   void Run(double seconds);

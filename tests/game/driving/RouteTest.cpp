@@ -155,7 +155,7 @@ TEST_F(WaitPointTest, CountsThreeTwoOneThenAdvancesAndDisappears) {
 
 TEST_F(WaitPointTest, FrontSensorAloneDoesNotCount) {
   Load(Route({{"Checkpoint1", 10}, {"WaitPoint2", 30}, {"Checkpoint3", 50}}, false));
-  DriveTo(10, 28.4f);  // the front sensor in the front zone, the rear one short of the rear zone
+  DriveTo(10, 27.5f);  // the front sensor in the front zone, the rear one short of the rear zone
   StopFor(0.05);
   Run(4.0);
   EXPECT_FALSE(CountdownShown());
@@ -251,6 +251,27 @@ TEST_F(ParkingTest, FastEntryFailsAndOnlyANewSlowEntryPasses) {
   StopFor(1.0);
   EXPECT_EQ(Count("CheckParking"), 2);
   EXPECT_EQ(Count("SuccessfulParking"), 1);
+}
+
+// The parking box and the wait point fit every vehicle the player can drive, from the quad to
+// the semi truck, with a metre to spare either way of the box's centre.
+TEST_F(ParkingTest, EveryVehicleFitsTheBoxAndTheWaitPointAMetreEitherWayOfTheirCentre) {
+  for (int n = 1; n <= 8; ++n) {
+    const std::string vehicle = "Car" + std::to_string(n);
+    for (const float off : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+      SCOPED_TRACE(vehicle + " at " + std::to_string(off));
+      Load(std::string(kBox) + R"(, { "template": "Rules/WaitPoint", "name": "Wait", "position": [20, 0, 30],
+             "components": [ { "type": "WaitPoint", "countdownText": "@Hud/Countdown#Text" } ] })",
+           1, vehicle);
+      events.clear();
+      car->transform().SetPosition({0.0f, 0.0f, 30.0f + off});
+      Run(0.1);
+      EXPECT_GT(Count("SuccessfulParking"), 0);
+      car->transform().SetPosition({20.0f, 0.0f, 30.0f + off});
+      Run(0.1);
+      EXPECT_TRUE(Find("Hud/Countdown")->activeSelf()) << "the wait point counts down";
+    }
+  }
 }
 
 TEST_F(ParkingTest, EnteredBackwardsRaisesNothing) {
