@@ -130,9 +130,9 @@ std::vector<std::string> GarageOffers() {
   if (wheel && wheel->gameObject().activeInHierarchy()) {
     std::string line = "wheel: " + std::to_string(game::SaveSystem::GetWheelSpins()) + " tickets";
     const auto* strip = game::Whirlo::SpinScroller::Instance();
-    if (strip && strip->currentReward && strip->currentReward->valueText) {
-      const auto type = engine::EnumText<game::Whirlo::RewardType>::names[static_cast<std::size_t>(strip->currentReward->rewardType)];
-      line += ", pointer on " + std::string(type) + " " + strip->currentReward->valueText->text;
+    if (const auto* under = strip ? strip->SliceUnderPointer() : nullptr; under && under->valueText) {
+      const auto type = engine::EnumText<game::Whirlo::RewardType>::names[static_cast<std::size_t>(under->rewardType)];
+      line += ", pointer on " + std::string(type) + " " + under->valueText->text;
     }
     if (wheel->spinning()) line += ", spinning";
     lines.push_back(line);

@@ -51,12 +51,24 @@ void Dialogs::ShowDialogs(int dialogContent, bool openScene, int scene, bool cus
   ShowDialog(dialogContent, customize);
 }
 
-void Dialogs::ShowDialog(int dialogContent, bool customize) {
+void Dialogs::ShowDialog(int dialogContent, bool customize) { ShowText(dialogContent, customize, {}); }
+
+void Dialogs::ShowDialogWith(int dialogContent, std::string_view value) {
+  openSceneAfterClick = false;
+  sceneToOpen = 0;
+  ShowText(dialogContent, false, value);
+}
+
+void Dialogs::ShowText(int dialogContent, bool customize, std::optional<std::string_view> value) {
   if (dialogContent < 0 || dialogContent >= static_cast<int>(content.size())) {
     engine::Log::Error("Dialogs: there is no dialog text " + std::to_string(dialogContent) + "; nothing is shown");
     return;
   }
-  const std::string& message = content[static_cast<std::size_t>(dialogContent)];
+  std::string message = content[static_cast<std::size_t>(dialogContent)];
+  if (value) {
+    constexpr std::string_view kSlot = "{0}";
+    if (const std::size_t at = message.find(kSlot); at != std::string::npos) message.replace(at, kSlot.size(), *value);
+  }
   if (text) text->text = message;
   if (customizeText) customizeText->text = message;
   SetShown(dialogCanvas, true);

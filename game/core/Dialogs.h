@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ClassBuilder.h"
@@ -54,6 +56,8 @@ class Dialogs : public engine::Component {
   /// Shows text `dialogContent` in the message dialog (or its leave-customisation variant). A
   /// number without a text is logged and nothing is shown.
   void ShowDialog(int dialogContent, bool customizeDialog);
+  /// Shows text `dialogContent` as a plain message with its "{0}" read as `value`.
+  void ShowDialogWith(int dialogContent, std::string_view value);
   void ShowCustomizeDialog();
   void HideCustomizeDialog();
   void ShowRateDialog();
@@ -72,6 +76,8 @@ class Dialogs : public engine::Component {
 
  private:
   static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
+  /// Shows text `dialogContent`, its "{0}" read as `value` when one is given.
+  void ShowText(int dialogContent, bool customizeDialog, std::optional<std::string_view> value);
 };
 
 }  // namespace game

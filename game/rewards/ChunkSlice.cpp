@@ -48,8 +48,8 @@ void ChunkSlice::SetPosition(float v) { transform().SetLocalPosition({v, 0.0f, 0
 
 float ChunkSlice::Pos() const { return transform().localPosition().x; }
 
-void ChunkSlice::OnTriggerEnter2D(engine::Collider2D& /*other*/) {
-  if (SpinScroller* scroller = SpinScroller::Instance()) scroller->currentReward = this;
+void ChunkSlice::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (SpinScroller* scroller = SpinScroller::Instance()) scroller->SliceEntered(*this, other);
 }
 
 }  // namespace game::Whirlo

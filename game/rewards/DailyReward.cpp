@@ -5,6 +5,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
+#include "game/core/Dialogs.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 
@@ -13,7 +14,8 @@ namespace game {
 TARMAC_REGISTER_COMPONENT(DailyReward, engine::Component)
 
 void DailyReward::Describe(engine::ClassBuilder<DailyReward>& c) {
-  c.Method("OnClaimPrizeDailyRewards", &DailyReward::OnClaimPrizeDailyRewards);
+  c.Method("OnClaimPrizeDailyRewards", &DailyReward::OnClaimPrizeDailyRewards)
+      .Method("ClickDailyReward", &DailyReward::ClickDailyReward);
 }
 
 void DailyReward::OnEnable() {
@@ -50,6 +52,19 @@ void DailyReward::OnClaimPrizeDailyRewards(int day) {
   SaveSystem::AddMoney(prize.reward, false);
   engine::Log::Info("Daily reward of day " + std::to_string(day) + ": +" + Helper::FormatN0(prize.reward) + " money" +
                     (tickets != 0 ? " and +" + std::to_string(tickets) + " wheel tickets" : ""));
+  if (Dialogs::instance) Dialogs::instance->ShowDialogWith(kClaimedDialog, Helper::FormatN0(prize.reward) + " " + prize.unit);
+}
+
+void DailyReward::ClickDailyReward() {
+  engine::DailyRewardCalendar* calendar = engine::DailyRewardCalendar::instance();
+  if (!calendar) {
+    engine::Log::Error("Daily rewards: no calendar in the scene; nothing to claim");
+    return;
+  }
+  // The claim is paid and told when the calendar announces it.
+  if (calendar->CanClaim()) return calendar->ClaimPrize();
+  if (Dialogs::instance) Dialogs::instance->ShowDialogs(kAlreadyClaimedDialog, false, 0, false);
+  else engine::Log::Info("Daily rewards: today's prize was already claimed");
 }
 
 }  // namespace game

@@ -26,8 +26,16 @@ class DailyReward : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Pays the prize of the claimed day.
+  /// Pays the prize of the claimed day and tells it in dialog 17.
   void OnClaimPrizeDailyRewards(int day);
+  /// The garage's daily reward button: claims today's prize, or says in dialog 18 that it was
+  /// claimed already.
+  void ClickDailyReward();
+
+  /// "Daily reward claimed: {0}!", the prize as "<amount> <unit>".
+  static constexpr int kClaimedDialog = 17;
+  /// Today's prize was claimed before.
+  static constexpr int kAlreadyClaimedDialog = 18;
 
  private:
   engine::Ref<engine::DailyRewardCalendar> calendar_;

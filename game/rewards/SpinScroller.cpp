@@ -82,17 +82,50 @@ void SpinScroller::StartSpin() {
     engine::Log::Error("SpinScroller on " + name() + ": no strip to move");
     return;
   }
+  entered_ = false;
   listAnim->StartSpin();
 }
 
+void SpinScroller::SliceEntered(ChunkSlice& slice, engine::Collider2D& by) {
+  currentReward = &slice;
+  pointer_ = &by;
+  entered_ = true;
+}
+
+ChunkSlice* SpinScroller::SliceUnderPointer() const {
+  if (!pointer_) return currentReward.get();
+  const engine::Vector3 at = pointer_->transform().position();
+  const auto holds = [&at](const ChunkSlice* slice) {
+    const auto* area = slice ? slice->GetComponent<engine::Collider2D>() : nullptr;
+    return area && area->OverlapPoint({at.x, at.y});
+  };
+  for (const auto& slice : chunkSlices)
+    if (holds(slice.get())) return slice.get();
+  if (obj2)
+    for (int c = 0; c < obj2->childCount(); ++c)
+      if (auto* slice = obj2->GetChild(c)->GetComponent<ChunkSlice>(); holds(slice)) return slice;
+  return currentReward.get();
+}
+
+ChunkSlice* SpinScroller::Won() const { return entered_ ? SliceUnderPointer() : nullptr; }
+
+void SpinScroller::Settle() {
+  ChunkSlice* won = Won();
+  WheelSpinManager* manager = WheelSpinManager::instance.get();
+  if (!manager) return;
+  if (!won) return manager->RefundSpin();
+  currentReward = won;
+  manager->RewardPlayer(won->rewardType, won->rewardC());
+}
+
 void SpinScroller::RewardPlayer() {
-  ChunkSlice* won = currentReward.get();
+  ChunkSlice* won = Won();
   if (!won) {
-    // The pointer never entered a slice: nothing to pay, but the spin must still end.
-    engine::Log::Error("SpinScroller: the pointer is over no slice; the spin pays nothing");
-    if (WheelSpinManager::instance) WheelSpinManager::instance->SpinCompleted();
+    engine::Log::Error("SpinScroller: the spin entered no slice; nothing won");
+    if (WheelSpinManager::instance) WheelSpinManager::instance->RefundSpin();
     return;
   }
+  currentReward = won;
   const RewardType type = won->rewardType;
   const int amount = won->rewardC();
   if (WheelSpinManager::instance) WheelSpinManager::instance->RewardPlayer(type, amount);

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/rewards/ChunkSlice.h"
 #include "game/rewards/ListAnimator.h"
@@ -48,8 +49,17 @@ class SpinScroller : public engine::Component {
   void OnCreate() override;
 
   void StartSpin();
-  /// Pays the current reward and shows its pop-up.
+  /// Pays the slice under the pointer and shows its pop-up; a spin that entered no slice gives
+  /// its ticket back.
   void RewardPlayer();
+  /// The spin's screen closed before the strip stopped: pays the slice under the pointer where
+  /// the strip stands, without the pop-up (a spin that entered no slice gives its ticket back).
+  void Settle();
+  /// A slice's trigger volume was entered by `by`, the pointer.
+  void SliceEntered(ChunkSlice& slice, engine::Collider2D& by);
+  /// The slice of the strip or of its copy whose area holds the pointer's centre now; the slice
+  /// entered last when the pointer is not known or over none.
+  ChunkSlice* SliceUnderPointer() const;
   void HitStart(engine::SpriteRenderer& pointSprite);
   void HitEnd(engine::SpriteRenderer& pointSprite);
   /// The first of the five sources that is not playing clicks; when all are, nothing sounds.
@@ -57,7 +67,15 @@ class SpinScroller : public engine::Component {
   void SetupSpinWheel();
 
  private:
+  /// Which slice gets paid: the last entered one lags a frame behind the strip when no physics
+  /// step ran after its last move, so the pay-out looks where the pointer is.
+  ChunkSlice* Won() const;
+
   static inline engine::Ref<SpinScroller> instance_;
+  /// The collider that entered the slices: the wheel's pointer.
+  engine::Ref<engine::Collider2D> pointer_;
+  /// The running spin has entered a slice.
+  bool entered_ = false;
 };
 
 }  // namespace game::Whirlo

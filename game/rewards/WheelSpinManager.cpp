@@ -46,7 +46,7 @@ void WheelSpinManager::OnFrame() {
 }
 
 void WheelSpinManager::OnDisable() {
-  if (spinning_) AbandonSpin();
+  if (spinning_) SettleSpin();
   if (mainCanvas) mainCanvas->SetActive(true);
   canCheck = false;
   if (gameObject().activeSelf()) gameObject().SetActive(false);
@@ -93,15 +93,22 @@ void WheelSpinManager::SpinCompleted() {
   spinning_ = false;
 }
 
-void WheelSpinManager::AbandonSpin() {
-  if (!paid_) {
-    // The strip stopped with the screen before anything was paid: the ticket comes back.
-    SaveSystem::SetWheelSpins(1, false);
-    engine::Log::Info("The spin wheel was closed during a spin; its ticket is given back");
-  }
+void WheelSpinManager::SettleSpin() {
   Whirlo::SpinScroller* scroller = Whirlo::SpinScroller::Instance();
+  if (!paid_ && scroller) {
+    engine::Log::Info("The spin wheel was closed during a spin; it pays where the strip stopped");
+    scroller->Settle();
+    if (!spinning_) return;
+  }
   if (scroller && scroller->currentReward && scroller->currentReward->endRewardObj)
     scroller->currentReward->endRewardObj->SetActive(false);
+  SpinCompleted();
+}
+
+void WheelSpinManager::RefundSpin() {
+  SaveSystem::SetWheelSpins(1, false);
+  engine::Log::Info("The spin won nothing; its ticket is given back");
+  UpdateUI();
   SpinCompleted();
 }
 

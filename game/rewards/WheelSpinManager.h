@@ -46,13 +46,16 @@ class WheelSpinManager : public engine::Component {
   void SpinCompleted();
   /// "TICKETS: " and the stored ticket count.
   void UpdateUI();
+  /// A spin that won nothing: its ticket comes back and the spin ends.
+  void RefundSpin();
 
   /// From the spin button's press until the spin ends.
   bool spinning() const { return spinning_; }
 
  private:
-  /// The screen was closed before the spin ended: its routine stopped with it.
-  void AbandonSpin();
+  /// The screen was closed before the spin ended: its routine stopped with it, and the spin is
+  /// paid where the strip stands, so closing cannot draw again.
+  void SettleSpin();
 
   bool spinning_ = false;
   bool paid_ = false;

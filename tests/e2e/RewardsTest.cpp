@@ -42,19 +42,32 @@ TEST(RewardsE2E, TheMainMenusLeaderboardButtonListsTheOnlineBoard) {
   EXPECT_EQ(server.targets(), std::vector<std::string>{"/lb/board7/pipe"});
 }
 
-// The daily reward button claims the calendar's first day once: its money is in the save, and a
-// second tap the same day pays nothing more.
-TEST(RewardsE2E, TheDailyRewardButtonPaysTheFirstDayOnce) {
+// The daily reward button claims the calendar's first day once and says what it paid: its money
+// is in the save, and a second tap the same day says it was claimed and pays nothing more.
+TEST(RewardsE2E, TheDailyRewardButtonPaysTheFirstDayOnceAndSaysSo) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
   auto r = RunnerProcess::Run({"--save", save, "play"},
                               "wait 2\n"
                               "tap \"DAILY REWARD\"\n"
                               "wait 0.5\n"
+                              "screen\n"
+                              "tap OK\n"
                               "tap \"DAILY REWARD\"\n"
-                              "wait 0.5\n");
+                              "wait 0.5\n"
+                              "screen\n"
+                              "tap OK\n");
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::size_t first = r.output.find("> screen\n");
+  const std::size_t second = r.output.find("> screen\n", first + 1);
+  ASSERT_NE(second, std::string::npos) << r.output;
+  const std::string claimed = r.output.substr(first, second - first);
+  EXPECT_TRUE(Has(claimed, "text \"Daily reward claimed: 250 coins!\" DialogCanvas/Dialog/Text\n")) << claimed;
+  EXPECT_TRUE(Has(claimed, "button \"OK\" DialogCanvas/Dialog/OK\n")) << claimed;
+  EXPECT_TRUE(Has(r.output.substr(second), "text \"Today's daily reward is already claimed. Come back tomorrow for the "
+                                           "next one!\" DialogCanvas/Dialog/Text\n"))
+      << r.output.substr(second);
   EXPECT_TRUE(Has(r.output, "Daily reward of day 1: +250 money")) << r.output;
   EXPECT_EQ(r.output.find("Daily reward of day 2"), std::string::npos) << r.output;
   auto prefs = RunnerProcess::Run({"--save", save, "prefs", "money", "AdsEnabled"});

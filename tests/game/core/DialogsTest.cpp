@@ -191,8 +191,8 @@ TEST(DialogsContent, TheShippedGarageHasATextForEveryNumberTheGameShows) {
   t.Frames(1);
   ASSERT_TRUE(Dialogs::instance);
   Dialogs& d = *Dialogs::instance;
-  EXPECT_GE(d.content.size(), 17u);
-  for (int number : {0, 2, 3, 4, 6, 11, 12, 13, 14, 16}) {
+  EXPECT_GE(d.content.size(), 19u);
+  for (int number : {0, 2, 3, 4, 6, 11, 12, 13, 14, 16, 17, 18}) {
     SCOPED_TRACE(number);
     engine::LogCapture log;
     d.ShowDialogs(number, false, 0, number == 4);

@@ -58,6 +58,13 @@ class SpinWheelTest : public tarmac::test::ShippedGarage {
     const engine::Vector3 tip = Must("SpinWheelRewards/Wheel/Pointer").transform().position();
     return slice.GetComponent<engine::BoxCollider2D>()->OverlapPoint({tip.x, tip.y});
   }
+  /// Moves the pointer over `slice` and lets physics report the entry.
+  void PointAt(const ChunkSlice& slice) {
+    engine::Transform& pointer = Must("SpinWheelRewards/Wheel/Pointer").transform();
+    const engine::Vector3 at = pointer.position();
+    pointer.SetPosition({slice.transform().position().x, at.y, at.z});
+    t().Frames(3);
+  }
   int ClicksPlayed() const {
     int played = 0;
     for (const auto& source : strip->audSource) played += source->playCount();
@@ -176,8 +183,9 @@ TEST_F(SpinWheelTest, EachKindOfSlicePaysItsRewardAndEndsTheSpin) {
     SaveSystem::SetWheelSpins(1, true);
     ChunkSlice* slice = SliceOf(c.type);
     ASSERT_NE(slice, nullptr);
-    // The pointer rests on the Coin 250 slice; name another as the one it entered last.
-    strip->currentReward = slice;
+    // The pointer moved onto the slice, as a spin that stops there leaves it.
+    PointAt(*slice);
+    ASSERT_EQ(strip->currentReward.get(), slice);
     const int amount = std::stoi(slice->valueText->text);
     strip->RewardPlayer();
     EXPECT_EQ(SaveSystem::GetCurrentMoney(), c.type == RewardType::Coin ? amount : c.money);
@@ -189,7 +197,8 @@ TEST_F(SpinWheelTest, EachKindOfSlicePaysItsRewardAndEndsTheSpin) {
     EXPECT_TRUE(SpinButtonWorks());
   }
   // A second car win changes nothing more.
-  strip->currentReward = SliceOf(RewardType::Car);
+  PointAt(*SliceOf(RewardType::Coin));
+  PointAt(*SliceOf(RewardType::Car));
   strip->RewardPlayer();
   EXPECT_TRUE(SaveSystem::IsVehicleUnlocked(2));
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 0);
@@ -210,16 +219,26 @@ TEST_F(SpinWheelTest, WithFiveClicksStillPlayingAPinHitIsSilentButLightsThePin) 
   EXPECT_EQ(pin->sprite, sprites[0]);
 }
 
-TEST_F(SpinWheelTest, ClosingTheWheelDuringASpinGivesTheTicketBackAndFreesTheButton) {
+// Closing mid-spin does not draw again: the spin pays the slice under the pointer where the strip
+// stopped, and the next spin needs a ticket of its own.
+TEST_F(SpinWheelTest, ClosingTheWheelDuringASpinPaysWhereTheStripStoppedAndFreesTheButton) {
   SaveSystem::SetWheelSpins(1, true);
+  SaveSystem::AddMoney(0, true);
   ASSERT_TRUE(ui.Click(Must("SpinWheelRewards/UI/Spin")));
   t().Seconds(0.5);
   ASSERT_TRUE(ui.Click(Must("SpinWheelRewards/UI/Close")));
   EXPECT_FALSE(Must("SpinWheelRewards").activeSelf());
   EXPECT_TRUE(Must("Canvas").activeSelf());
-  EXPECT_EQ(SaveSystem::GetWheelSpins(), 1);
   EXPECT_FALSE(manager->spinning());
+  ChunkSlice* won = strip->currentReward.get();
+  ASSERT_NE(won, nullptr);
+  EXPECT_TRUE(UnderPointer(*won));
+  EXPECT_FALSE(won->endRewardObj->gameObject().activeSelf());
+  const int amount = std::stoi(won->valueText->text);
+  EXPECT_EQ(SaveSystem::GetWheelSpins(), won->rewardType == RewardType::Ticket ? amount : 0) << "no ticket back";
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), won->rewardType == RewardType::Coin ? amount : 0);
 
+  SaveSystem::SetWheelSpins(1, true);
   ASSERT_TRUE(ui.Click(Must("Canvas/Panels/MainMenu/SpinWheel")));
   t().Frames(1);
   EXPECT_TRUE(SpinButtonWorks());
@@ -228,6 +247,46 @@ TEST_F(SpinWheelTest, ClosingTheWheelDuringASpinGivesTheTicketBackAndFreesTheBut
   EXPECT_EQ(SaveSystem::GetWheelSpins(), 0);
   UntilSpinEnds();
   EXPECT_TRUE(SpinButtonWorks());
+}
+
+// The last slice entered lags behind the strip when no physics step ran after its last move (at
+// a wrap, the copy's twin of the slice under the pointer): the pay-out goes by the pointer.
+TEST_F(SpinWheelTest, ThePaidSliceIsTheOneUnderThePointerNotTheLastOneEntered) {
+  SaveSystem::SetWheelSpins(1, true);
+  ASSERT_TRUE(ui.Click(Must("SpinWheelRewards/UI/Spin")));
+  t().Seconds(1.9);
+  ChunkSlice* under = strip->SliceUnderPointer();
+  ASSERT_NE(under, nullptr);
+  ASSERT_TRUE(UnderPointer(*under));
+  // Its twin one strip length away.
+  SceneObject* copy = strip->obj2.get();
+  ChunkSlice* twin = nullptr;
+  for (std::size_t i = 0; i < strip->chunkSlices.size(); ++i) {
+    ChunkSlice* mine = copy->GetChild(static_cast<int>(i))->GetComponent<ChunkSlice>();
+    if (strip->chunkSlices[i].get() == under) twin = mine;
+    if (mine == under) twin = strip->chunkSlices[i].get();
+  }
+  ASSERT_NE(twin, nullptr);
+  strip->currentReward = twin;
+  strip->RewardPlayer();
+  EXPECT_EQ(strip->currentReward.get(), under);
+  EXPECT_TRUE(under->endRewardObj->gameObject().activeSelf());
+  EXPECT_FALSE(twin->endRewardObj->gameObject().activeSelf());
+}
+
+// A spin whose pointer never entered a slice won nothing it could show: the ticket comes back.
+TEST_F(SpinWheelTest, ASpinThatEnteredNoSliceGivesItsTicketBack) {
+  Must("SpinWheelRewards/Wheel/Pointer").transform().SetPosition({1000.0f, 1000.0f, 0.0f});
+  t().Frames(2);
+  SaveSystem::SetWheelSpins(1, true);
+  SaveSystem::AddMoney(0, true);
+  ASSERT_TRUE(ui.Click(Must("SpinWheelRewards/UI/Spin")));
+  EXPECT_EQ(SaveSystem::GetWheelSpins(), 0);
+  UntilSpinEnds();
+  EXPECT_EQ(SaveSystem::GetWheelSpins(), 1);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 0);
+  EXPECT_TRUE(SpinButtonWorks());
+  EXPECT_EQ(manager->ticketsText->text, "TICKETS: 1");
 }
 
 }  // namespace
