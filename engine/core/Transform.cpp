@@ -27,12 +27,24 @@ bool Unmoved(const Vector3& v) {
   return ok(v.x) && ok(v.y) && ok(v.z);
 }
 
+/// See Transform::plain.
+bool Plain(const Transform& t) {
+  const Vector3& p = t.localPosition();
+  return Positive(p.x) && Positive(p.y) && Positive(p.z) && Quaternion::Identical(t.localRotation(), Quaternion::identity()) &&
+         t.localScale() == Vector3::one();
+}
+
+/// `t` and every transform above it plain: a point that one of them maps onto itself passes
+/// the whole chain unchanged.
+bool PlainChain(const Transform* t) {
+  for (; t; t = t->parent())
+    if (!Plain(*t)) return false;
+  return true;
+}
+
 }  // namespace
 
-bool Transform::plain() const {
-  return Positive(localPosition_.x) && Positive(localPosition_.y) && Positive(localPosition_.z) &&
-         Quaternion::Identical(localRotation_, Quaternion::identity()) && localScale_ == Vector3::one();
-}
+bool Transform::plain() const { return Plain(*this); }
 
 std::uint64_t Transform::chainChanged() const {
   std::uint64_t most = 0;
@@ -92,6 +104,7 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
     if (poseAt_ < changed_) {
       pose_ = {localPosition_, localRotation_, localScale_};
       poseAt_ = changes_;
+      poseTurnKept_ = false;
     }
     return pose_;
   }
@@ -99,23 +112,43 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
   if (++depth >= kMaxChain) {
     pose_ = {position(), rotation(), lossyScale()};
     poseAt_ = 0;
+    poseTurnKept_ = false;
     return pose_;
   }
   // Kept while neither this transform nor the parent's pose changed since it was worked out.
   if (poseAt_ >= changed_ && poseAt_ >= p->poseAt_) return pose_;
-  pose_ = {above.position + above.rotation * Vector3::Scale(above.scale, localPosition_), above.rotation * localRotation_,
-           Vector3::Scale(above.scale, localScale_)};
+  return ComputePose(above);
+}
+
+[[gnu::noinline]] const WorldPose& Transform::ComputePose(const WorldPose& above) const {
+  // A car moving along a straight keeps its rotation, and what sits on it its offsets.
+  const bool sameTurn = poseTurnKept_ && Quaternion::Identical(above.rotation, poseAboveRotation_);
+  if (!(sameTurn && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
+    pose_.rotation = above.rotation * localRotation_;
+    poseLocalRotation_ = localRotation_;
+  }
+  if (!(sameTurn && Vector3::Identical(above.scale, poseAboveScale_) && Vector3::Identical(localPosition_, poseLocalPosition_))) {
+    poseOffset_ = above.rotation * Vector3::Scale(above.scale, localPosition_);
+    poseAboveScale_ = above.scale;
+    poseLocalPosition_ = localPosition_;
+  }
+  poseAboveRotation_ = above.rotation;
+  poseTurnKept_ = true;
+  pose_.position = above.position + poseOffset_;
+  pose_.scale = Vector3::Scale(above.scale, localScale_);
   poseAt_ = changes_;
   return pose_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
+  if (Unmoved(local) && PlainChain(this)) return local;  // each transform up the chain maps it onto itself
   Vector3 inParent = plain() && Unmoved(local) ? local : localPosition_ + localRotation_ * Mul(localScale_, local);
   const Transform* p = parent();
   return p ? p->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  if (Unmoved(world) && PlainChain(this)) return world;
   const Transform* p = parent();
   Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
   if (plain() && Unmoved(inParent)) return inParent;
@@ -161,9 +194,11 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
   SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-Transform* Transform::parent() const {
+void Transform::ParentChanged() {
   SceneObject* p = owner_->parent();
-  return p ? &p->transform() : nullptr;
+  parent_ = p ? &p->transform() : nullptr;
+  changed_ = ++changes_;
+  ++parentChanges_;
 }
 
 int Transform::childCount() const { return owner_->childCount(); }

@@ -89,7 +89,7 @@ class Transform : public Object {
   void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::up());
 
   // Hierarchy, forwarded to the owning object.
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   int childCount() const;
   Transform* GetChild(int index) const;
   Transform* Find(std::string_view path) const;
@@ -97,10 +97,7 @@ class Transform : public Object {
   Transform& root() const;
   /// Called by the hierarchy when the object's parent changes: world values kept for it and
   /// its children no longer hold.
-  void ParentChanged() {
-    changed_ = ++changes_;
-    ++parentChanges_;
-  }
+  void ParentChanged();
   /// How many times any object's parent has changed: what is kept about the hierarchy holds
   /// while this stays the same.
   static std::uint64_t parentChanges() { return parentChanges_; }
@@ -110,6 +107,8 @@ class Transform : public Object {
   std::uint64_t chainChanged() const;
   /// worldPose, with `depth` set to the number of transforms from this one up to the root.
   const WorldPose& UpdatePose(int& depth) const;
+  /// Works the pose out anew from the parent's (kept out of line, so the walk up stays light).
+  const WorldPose& ComputePose(const WorldPose& above) const;
   /// At the origin, unturned and unscaled (bit for bit): to or from such a parent a finite
   /// point without a -0 component maps onto itself exactly, so the arithmetic can be skipped.
   bool plain() const;
@@ -118,12 +117,24 @@ class Transform : public Object {
   static inline std::uint64_t parentChanges_ = 0;
 
   SceneObject* owner_;
+  /// The parent object's transform, kept by ParentChanged.
+  Transform* parent_ = nullptr;
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   std::uint64_t changed_;
   mutable WorldPose pose_;
   mutable std::uint64_t poseAt_ = 0;
+  // What the pose under a parent was last worked out from: the parent's world rotation and
+  // scale, this transform's local rotation and position, and the parent's rotation applied to
+  // the scaled local position. While the same inputs come again bit for bit, the world rotation
+  // and that turned offset are the same too, and only the sums are worked out anew.
+  mutable bool poseTurnKept_ = false;
+  mutable Quaternion poseAboveRotation_;
+  mutable Vector3 poseAboveScale_;
+  mutable Quaternion poseLocalRotation_;
+  mutable Vector3 poseLocalPosition_;
+  mutable Vector3 poseOffset_;
   mutable Quaternion rotation_;
   mutable std::uint64_t rotationAt_ = 0;
   // The last world rotation set under a parent, the local rotation it gave and when: the same

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Mathf.h"
 
@@ -13,6 +14,9 @@ struct Vector3 {
   float z = 0.0f;
 
   static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
+  /// Bit-for-bit equality (it tells -0 from +0): whether a result kept for one vector serves
+  /// another exactly.
+  static bool Identical(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
   static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
   static constexpr Vector3 up() { return {0.0f, 1.0f, 0.0f}; }
   static constexpr Vector3 down() { return {0.0f, -1.0f, 0.0f}; }

@@ -4,6 +4,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
@@ -52,6 +53,12 @@ bool TestEngine::LoadSceneText(const std::string& json, const std::string& name)
   const bool loaded = engine_->LoadSceneNow(name);
   engine::SceneManager::SetLoader(previous);
   return loaded;
+}
+
+void TestEngine::CopyLocals(const engine::SceneObject& from, engine::SceneObject& to) {
+  to.transform().SetLocalPosition(from.transform().localPosition());
+  to.transform().CopyLocalRotation(from.transform());
+  to.transform().SetLocalScale(from.transform().localScale());
 }
 
 }  // namespace tarmac::test

@@ -27,6 +27,8 @@ class TestEngine {
   /// whether it loaded. Later loads by name go to the content again.
   bool LoadSceneText(const std::string& json, const std::string& name);
   void Seconds(double s) { engine_->RunSeconds(s); }
+  /// Gives `to` the local position, rotation (bit for bit) and scale of `from`.
+  static void CopyLocals(const engine::SceneObject& from, engine::SceneObject& to);
 
  private:
   std::unique_ptr<engine::Preferences> prefs_;

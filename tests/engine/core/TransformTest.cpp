@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/TestEngine.h"
@@ -36,6 +39,57 @@ TEST(Transform, WorldValuesFollowTheParentChain) {
   EXPECT_EQ(parent.childCount(), 0);
   child.SetParent(&parent, false);
   ExpectNear(child.transform().localPosition(), {10, 4, 0});
+}
+
+bool SameBits(const engine::WorldPose& a, const engine::WorldPose& b) {
+  return Vector3::Identical(a.position, b.position) && Quaternion::Identical(a.rotation, b.rotation) &&
+         Vector3::Identical(a.scale, b.scale);
+}
+
+// The world pose a transform keeps from one query to the next is, bit for bit, the one a chain
+// built afresh with the same local values works out: through turns and back, moves, scales and
+// a detour through the root, each of which leaves some kept parts right and others stale.
+TEST(Transform, KeptWorldPosesAreThoseOfAChainBuiltAfresh) {
+  tarmac::test::TestEngine t;
+  auto& a = t.engine().CreateObject("A");
+  auto& b = a.AddChild(std::make_unique<engine::SceneObject>("B"));
+  auto& c = b.AddChild(std::make_unique<engine::SceneObject>("C"));
+  a.transform().SetLocalPosition({3, 0, -2});
+  a.transform().SetLocalEulerAngles({0, 30, 0});
+  b.transform().SetLocalPosition({0, 0.75f, 1.2f});
+  c.transform().SetLocalPosition({0.95f, 0.4f, 1.3f});
+  c.transform().SetLocalEulerAngles({20, 0, 0});
+  const Quaternion firstTurn = a.transform().localRotation();
+  struct Step {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Step steps[] = {
+      {"as built", [] {}},
+      {"the root turns", [&] { a.transform().SetLocalEulerAngles({0, 75, 0}); }},
+      {"the root turns back", [&] { a.transform().SetLocalRotation(firstTurn); }},
+      {"the root only moves", [&] { a.transform().SetLocalPosition({4, 0, -2}); }},
+      {"the leaf only moves", [&] { c.transform().SetLocalPosition({0.95f, 0.4f, -1.3f}); }},
+      {"the leaf rolls", [&] { c.transform().SetLocalEulerAngles({40, 0, 0}); }},
+      {"the middle grows", [&] { b.transform().SetLocalScale({1, 2, 1}); }},
+      {"the middle turns", [&] { b.transform().SetLocalEulerAngles({0, 0, 10}); }},
+      {"the leaf goes to the root and back", [&] {
+         c.SetParent(nullptr, false);
+         (void)c.transform().worldPose();
+         c.SetParent(&b, false);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.apply();
+    auto& fa = t.engine().CreateObject("FreshA");
+    auto& fb = fa.AddChild(std::make_unique<engine::SceneObject>("FreshB"));
+    auto& fc = fb.AddChild(std::make_unique<engine::SceneObject>("FreshC"));
+    for (auto [from, to] : {std::pair{&a, &fa}, {&b, &fb}, {&c, &fc}}) tarmac::test::TestEngine::CopyLocals(*from, *to);
+    EXPECT_TRUE(SameBits(b.transform().worldPose(), fb.transform().worldPose()));
+    EXPECT_TRUE(SameBits(c.transform().worldPose(), fc.transform().worldPose()));
+    engine::Destroy(&fa);
+  }
 }
 
 TEST(Transform, HierarchyQueries) {
