@@ -12,6 +12,17 @@ class BoxCollider : public Collider {
 
   ColliderShape WorldShape() const override;
   static void Describe(ClassBuilder<BoxCollider>& c);
+
+ private:
+  // The shape last worked out, with its centre at the turned offset of `center` from the
+  // object, and the world rotation and scale, `center` and `size` it came from: a box moved
+  // without turning has only its centre worked out anew.
+  mutable bool kept_ = false;
+  mutable ColliderShape keptShape_;
+  mutable Quaternion keptRotation_;
+  mutable Vector3 keptScale_;
+  mutable Vector3 keptCenter_;
+  mutable Vector3 keptSize_;
 };
 
 }  // namespace engine

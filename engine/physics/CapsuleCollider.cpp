@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include <cstring>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
 
@@ -21,14 +23,26 @@ ColliderShape CapsuleCollider::WorldShape() const {
     warned_ = true;
     axis = 1;
   }
-  const Vector3 s{Mathf::Abs(pose.scale.x), Mathf::Abs(pose.scale.y), Mathf::Abs(pose.scale.z)};
-  const float r = radius * Mathf::Max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-  const float half = Mathf::Max(0.0f, height * s[axis] * 0.5f - r);
-  Vector3 local;
-  local[axis] = 1.0f;
-  const Vector3 along = pose.rotation * local;
-  const Vector3 mid = pose.Point(center);
-  return ColliderShape::Capsule(mid - along * half, mid + along * half, r);
+  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (!(kept_ && Quaternion::Identical(pose.rotation, keptRotation_) && Vector3::Identical(pose.scale, keptScale_) &&
+        Vector3::Identical(center, keptCenter_) && same(radius, keptRadius_) && same(height, keptHeight_) && axis == keptAxis_)) {
+    const Vector3 s{Mathf::Abs(pose.scale.x), Mathf::Abs(pose.scale.y), Mathf::Abs(pose.scale.z)};
+    keptR_ = radius * Mathf::Max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+    keptHalf_ = Mathf::Max(0.0f, height * s[axis] * 0.5f - keptR_);
+    Vector3 local;
+    local[axis] = 1.0f;
+    keptAlong_ = pose.rotation * local;
+    keptOffset_ = pose.rotation * Vector3::Scale(pose.scale, center);
+    keptRotation_ = pose.rotation;
+    keptScale_ = pose.scale;
+    keptCenter_ = center;
+    keptRadius_ = radius;
+    keptHeight_ = height;
+    keptAxis_ = axis;
+    kept_ = true;
+  }
+  const Vector3 mid = pose.position + keptOffset_;
+  return ColliderShape::Capsule(mid - keptAlong_ * keptHalf_, mid + keptAlong_ * keptHalf_, keptR_);
 }
 
 }  // namespace engine

@@ -19,6 +19,19 @@ class CapsuleCollider : public Collider {
 
  private:
   mutable bool warned_ = false;
+  // The turned offset of `center`, the turned unit axis, the radius and half the core's length
+  // last worked out, and the world rotation and scale and designers' values they came from.
+  mutable bool kept_ = false;
+  mutable Quaternion keptRotation_;
+  mutable Vector3 keptScale_;
+  mutable Vector3 keptCenter_;
+  mutable float keptRadius_ = 0.0f;
+  mutable float keptHeight_ = 0.0f;
+  mutable int keptAxis_ = 1;
+  mutable Vector3 keptOffset_;
+  mutable Vector3 keptAlong_;
+  mutable float keptR_ = 0.0f;
+  mutable float keptHalf_ = 0.0f;
 };
 
 }  // namespace engine

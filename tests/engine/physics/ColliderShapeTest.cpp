@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
+
 #include "engine/core/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -113,6 +117,61 @@ TEST(ColliderShapeTest, CollidersApplyTheirObjectsPoseAndScale) {
   const ColliderShape cap = capsule.WorldShape();
   EXPECT_NEAR(cap.radius, 1.0f, 1e-5f);
   EXPECT_NEAR((cap.segmentB - cap.segmentA).magnitude(), 10.0f, 1e-4f);
+}
+
+bool SameBits(const ColliderShape& a, const ColliderShape& b) {
+  auto same = [](const Vector3& x, const Vector3& y) { return Vector3::Identical(x, y); };
+  return a.kind == b.kind && same(a.center, b.center) && same(a.axes[0], b.axes[0]) && same(a.axes[1], b.axes[1]) &&
+         same(a.axes[2], b.axes[2]) && same(a.halfExtents, b.halfExtents) && std::memcmp(&a.radius, &b.radius, sizeof a.radius) == 0 &&
+         same(a.segmentA, b.segmentA) && same(a.segmentB, b.segmentB);
+}
+
+// A collider keeps the turned part of its volume between steps; whatever changes, the object's
+// place, turn or scale, a parent's, or the collider's own values, its volume is bit for bit the
+// one a collider built afresh with the same values works out.
+TEST(ColliderShapeTest, KeptVolumesAreThoseOfACollidersBuiltAfresh) {
+  tarmac::test::TestEngine t;
+  auto& car = t.engine().CreateObject("Car");
+  auto& radar = car.AddChild(std::make_unique<engine::SceneObject>("Radar"));
+  radar.transform().SetLocalPosition({0, 0.75f, 4.7f});
+  auto& box = radar.AddComponent<engine::BoxCollider>();
+  box.size = {1.4f, 1.5f, 4.0f};
+  auto& capsule = radar.AddComponent<engine::CapsuleCollider>();
+  struct Step {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Step steps[] = {
+      {"as built", [] {}},
+      {"the car moves", [&] { car.transform().SetPosition({5, 0, 1}); }},
+      {"the car turns", [&] { car.transform().SetEulerAngles({0, 45, 0}); }},
+      {"the car turns back", [&] { car.transform().SetEulerAngles({0, 0, 0}); }},
+      {"the car grows", [&] { car.transform().SetLocalScale({2, 1, 1}); }},
+      {"the box's centre", [&] { box.center = {0, 1, 0}; }},
+      {"the box's size", [&] { box.size = {3, 1, 1}; }},
+      {"the capsule's centre", [&] { capsule.center = {0, 0, -1}; }},
+      {"the capsule's radius", [&] { capsule.radius = 0.25f; }},
+      {"the capsule's height", [&] { capsule.height = 5; }},
+      {"the capsule's direction", [&] { capsule.direction = 2; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.apply();
+    auto& freshCar = t.engine().CreateObject("FreshCar");
+    auto& freshRadar = freshCar.AddChild(std::make_unique<engine::SceneObject>("FreshRadar"));
+    for (auto [from, to] : {std::pair{&car, &freshCar}, {&radar, &freshRadar}}) tarmac::test::TestEngine::CopyLocals(*from, *to);
+    auto& freshBox = freshRadar.AddComponent<engine::BoxCollider>();
+    freshBox.center = box.center;
+    freshBox.size = box.size;
+    auto& freshCapsule = freshRadar.AddComponent<engine::CapsuleCollider>();
+    freshCapsule.center = capsule.center;
+    freshCapsule.radius = capsule.radius;
+    freshCapsule.height = capsule.height;
+    freshCapsule.direction = capsule.direction;
+    EXPECT_TRUE(SameBits(box.WorldShape(), freshBox.WorldShape()));
+    EXPECT_TRUE(SameBits(capsule.WorldShape(), freshCapsule.WorldShape()));
+    engine::Destroy(&freshCar);
+  }
 }
 
 TEST(ColliderShapeTest, FlatShapesOverlapByTheirTurnedOutlines) {
