@@ -114,18 +114,22 @@ class ContactEvents {
     ColliderT& self = *selfRef;
     ColliderT& other = *otherRef;
     BodyT* body = (sideA ? e.bodyA : e.bodyB).get();
+    // The kept list is lent to this delivery and taken back after it: no allocation per event.
     std::vector<Ref<Component>> receivers;
+    receivers.swap(receivers_);
+    receivers.clear();
     PhysicsDispatch::Receivers(self.gameObject(), body ? &body->gameObject() : nullptr, receivers);
     const int phase = static_cast<int>(e.phase);
     if (e.trigger) {
       PhysicsDispatch::Deliver(receivers, Kind::kTriggerHooks[phase], live,
                                [&other, &e](Component& c) { Kind::Trigger(c, e.phase, other); });
-      return;
+    } else {
+      const Vec relative = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+      auto collision = Kind::MakeCollision(other, self, (sideA ? e.bodyB : e.bodyA).get(), relative, e.contact);
+      PhysicsDispatch::Deliver(receivers, Kind::kCollisionHooks[phase], live,
+                               [&collision, &e](Component& c) { Kind::Collide(c, e.phase, collision); });
     }
-    const Vec relative = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
-    auto collision = Kind::MakeCollision(other, self, (sideA ? e.bodyB : e.bodyA).get(), relative, e.contact);
-    PhysicsDispatch::Deliver(receivers, Kind::kCollisionHooks[phase], live,
-                             [&collision, &e](Component& c) { Kind::Collide(c, e.phase, collision); });
+    receivers.swap(receivers_);
   }
 
   Pairs contacts_;
@@ -134,6 +138,7 @@ class ContactEvents {
   std::vector<BroadPhase::Box> boxes_;
   std::vector<typename Pairs::Pair> current_;
   std::vector<Event> events_;
+  std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
