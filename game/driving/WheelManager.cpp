@@ -1,6 +1,8 @@
 #include "game/driving/WheelManager.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/ClassBuilder.h"
@@ -10,6 +12,26 @@
 #include "game/core/EventManager.h"
 
 namespace game {
+namespace {
+
+/// The roll of a wheel turned by `angle`, kept for the angles turned last and shared by every
+/// car: cars that move alike turn their wheels through the very same angles, and working out a
+/// roll is the costly part of their frame.
+const engine::Quaternion& RollOf(float angle) {
+  struct Slot {
+    std::uint32_t angle = 0;
+    bool used = false;
+    engine::Quaternion roll;
+  };
+  constexpr std::uint32_t kSlots = 32;
+  static Slot slots[kSlots];
+  const auto bits = std::bit_cast<std::uint32_t>(angle);
+  Slot& slot = slots[(bits ^ (bits >> 13)) % kSlots];
+  if (!slot.used || slot.angle != bits) slot = {bits, true, engine::Quaternion::Euler(angle, 0.0f, 0.0f)};
+  return slot.roll;
+}
+
+}  // namespace
 
 TARMAC_REGISTER_COMPONENT(WheelManager, engine::Component)
 
@@ -38,7 +60,7 @@ void WheelManager::OnFrame() {
   _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
   if (!rolled_ || std::memcmp(&_wheelAngle, &rollAngle_, sizeof rollAngle_) != 0) {
     rollAngle_ = _wheelAngle;
-    roll_ = engine::Quaternion::Euler(_wheelAngle, 0.0f, 0.0f);
+    roll_ = RollOf(_wheelAngle);
     rolled_ = true;
   }
   const engine::Quaternion& roll = roll_;
