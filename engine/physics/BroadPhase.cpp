@@ -15,11 +15,12 @@ bool Finite(const BroadPhase::Box& b) {
 /// The other axis takes over as the sweep axis only when its spread is this much wider, so boxes
 /// spread about evenly do not make the list be sorted afresh step after step.
 constexpr double kSwitchSpread = 1.5;
+/// Steps between two looks at the spread (and on any change of the number of boxes).
+constexpr int kStepsOnAxis = 32;
 
 }  // namespace
 
-std::size_t BroadPhase::Sort(const std::vector<Box>& boxes) {
-  const std::size_t n = boxes.size();
+bool BroadPhase::ChooseAxis(const std::vector<Box>& boxes) {
   double sum[2] = {0, 0}, sumSq[2] = {0, 0};
   std::size_t live = 0;
   for (const Box& b : boxes) {
@@ -30,18 +31,24 @@ std::size_t BroadPhase::Sort(const std::vector<Box>& boxes) {
       sumSq[a] += static_cast<double>(b.lo[a]) * b.lo[a];
     }
   }
+  if (!live) return false;
+  double spread[2];
+  for (int a = 0; a < 2; ++a) {
+    const double mean = sum[a] / static_cast<double>(live);
+    spread[a] = sumSq[a] / static_cast<double>(live) - mean * mean;
+  }
+  const int other = 1 - axis_;
+  if (!(spread[other] > kSwitchSpread * spread[axis_])) return false;
+  axis_ = other;
+  return true;
+}
+
+std::size_t BroadPhase::Sort(const std::vector<Box>& boxes) {
+  const std::size_t n = boxes.size();
   bool fresh = order_.size() != n;
-  if (live) {
-    double spread[2];
-    for (int a = 0; a < 2; ++a) {
-      const double mean = sum[a] / static_cast<double>(live);
-      spread[a] = sumSq[a] / static_cast<double>(live) - mean * mean;
-    }
-    const int other = 1 - axis_;
-    if (spread[other] > kSwitchSpread * spread[axis_]) {
-      axis_ = other;
-      fresh = true;
-    }
+  if (fresh || ++stepsOnAxis_ >= kStepsOnAxis) {
+    stepsOnAxis_ = 0;
+    fresh = ChooseAxis(boxes) || fresh;
   }
   // A box that meets nothing sorts after every finite one.
   auto key = [&boxes, a = axis_](int i) {
@@ -53,7 +60,11 @@ std::size_t BroadPhase::Sort(const std::vector<Box>& boxes) {
     std::iota(order_.begin(), order_.end(), 0);
   }
   lo_.resize(n);
-  for (std::size_t k = 0; k < n; ++k) lo_[k] = key(order_[k]);
+  std::size_t live = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    lo_[k] = key(order_[k]);
+    live += lo_[k] != std::numeric_limits<float>::infinity();
+  }
   if (!fresh) {
     // Insertion sort of last step's order; too many moves and it gives way to a fresh sort.
     const std::size_t budget = 4 * n + 64;

@@ -68,9 +68,12 @@ class BroadPhase {
   /// Brings order_ up to date for these boxes, the finite ones first by their low end along the
   /// sweep axis (kept in lo_); returns how many are finite.
   std::size_t Sort(const std::vector<Box>& boxes);
+  /// Takes the axis the boxes spread clearly wider on as the sweep axis; true when it changed.
+  bool ChooseAxis(const std::vector<Box>& boxes);
 
-  /// The sweep axis (0 or 1).
+  /// The sweep axis (0 or 1), looked at again every so many steps.
   int axis_ = 0;
+  int stepsOnAxis_ = 0;
   /// Box indices by low end along the sweep axis, as of the last step.
   std::vector<int> order_;
   /// The low end along the sweep axis of the box at each place of order_.
