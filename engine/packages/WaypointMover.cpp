@@ -142,10 +142,23 @@ void WaypointMover::ApplyPose() {
   Vector3 heading = Vector3::zero();
   std::size_t i = 0;
   if (lap_.size() > 1) {
-    // The segment the distance falls in: the last one whose start is at or before it.
-    const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
-    i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
-    i = std::min(i, lap_.size() - 2);
+    // The segment the distance falls in: the last one whose start is at or before it. A finite
+    // lap's starts climb, so the last segment or the one after it answers without a search.
+    const std::size_t last = lap_.size() - 2;
+    auto holds = [&](std::size_t k) {
+      return (k == 0 || cumulative_[k] <= distance_) && (k == last || distance_ < cumulative_[k + 1]);
+    };
+    i = std::min(segment_, last);
+    if (!std::isfinite(lapLength_) || !holds(i)) {
+      if (std::isfinite(lapLength_) && i < last && holds(i + 1)) {
+        ++i;
+      } else {
+        const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
+        i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
+        i = std::min(i, last);
+      }
+    }
+    segment_ = i;
     const Vector3 segment = lap_[i + 1] - lap_[i];
     const float length = cumulative_[i + 1] - cumulative_[i];
     const float along = length > 0.0f ? Mathf::Clamp01((distance_ - cumulative_[i]) / length) : 0.0f;

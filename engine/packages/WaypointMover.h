@@ -79,6 +79,8 @@ class WaypointMover : public Component {
   std::vector<Quaternion> facing_;  // facing along each segment, worked out once: the same every frame on it
   float lapLength_ = 0.0f;
   float distance_ = 0.0f;
+  /// The segment the object was placed on last: where the next placing looks first.
+  std::size_t segment_ = 0;
   bool built_ = false;
   bool playing_ = false;
 };
