@@ -33,8 +33,19 @@
 
 namespace {
 
-/// Terrain1 with a second copy of its "Traffic" object, moved off the city by `offset` metres
-/// along z: its paths, cars and pedestrians go round a ring of their own.
+/// Moves every waypoint of the paths in `object` and below it by `offset` metres along z.
+void ShiftPaths(nlohmann::json& object, float offset) {
+  if (object.contains("components"))
+    for (nlohmann::json& component : object["components"])
+      if (component.value("type", "") == "WaypointPath")
+        for (nlohmann::json& point : component["points"]) point[2] = point[2].get<float>() + offset;
+  if (object.contains("children"))
+    for (nlohmann::json& child : object["children"]) ShiftPaths(child, offset);
+}
+
+/// Terrain1 with a second copy of its "Traffic" object whose paths lie `offset` metres off the
+/// city along z: its cars and pedestrians go round a ring of their own, under the same plain
+/// parents as the city's own.
 std::string TerrainWithTwoTraffics(float offset) {
   std::ifstream in(std::string(TARMAC_CONTENT_DIR) + "/scenes/Terrain1.json");
   std::stringstream text;
@@ -48,7 +59,7 @@ std::string TerrainWithTwoTraffics(float offset) {
     json.replace(at, 9, "\"@Traffic2");
   copy = nlohmann::json::parse(json);
   copy["name"] = "Traffic2";
-  copy["position"] = {0.0f, 0.0f, offset};
+  ShiftPaths(copy, offset);
   scene["objects"].push_back(copy);
   return scene.dump();
 }
