@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -38,10 +39,15 @@ class ContactEvents {
   void Detect(PhysicsRoster<ColliderT, BodyT>& roster) {
     const std::vector<ColliderT*>& colliders = roster.colliders();
     const std::vector<BodyT*>& bodies = roster.colliderBodies();
-    entries_.clear();
+    entries_.resize(colliders.size());
     for (std::size_t i = 0; i < colliders.size(); ++i) {
-      Entry& e = entries_.emplace_back(colliders[i], bodies[i], colliders[i]->WorldShape());  // built in place: it is large
-      e.box = Kind::ExtentOf(e.shape);
+      Entry& e = entries_[i];
+      e.collider = colliders[i];
+      e.body = bodies[i];
+      // The shape and its box are written straight into the entry: a copy of a shape just
+      // written would wait on its stores.
+      ::new (&e.shape) typename Kind::Shape(colliders[i]->WorldShape());
+      ::new (&e.box) typename Kind::Extent(Kind::ExtentOf(e.shape));
     }
     boxes_.clear();
     Kind::Project(entries_, boxes_);
