@@ -76,6 +76,25 @@ TEST(RunnerOutput, TheGamesDeveloperTracesPrintOnlyWithVerbose) {
   }
 }
 
+class EveryVehicle : public ::testing::TestWithParam<int> {};
+
+// Every vehicle the player can drive, from the quad to the semi truck, waits out the wait point
+// and parks in the box of lesson 10 (a save whose first slot holds that vehicle's template).
+TEST_P(EveryVehicle, TheAutopilotWaitsAndParksIt) {
+  tarmac::test::TempDir dir;
+  Tarmac(dir, {"autoplay", "--seconds", "3"});
+  const std::string vehicle = "Car" + std::to_string(GetParam());
+  ASSERT_EQ(Tarmac(dir, {"prefs", "--set", "owned_vehicle_name_0=" + vehicle}).exitCode, 0);
+  auto r = Tarmac(dir, {"autoplay", "--lesson", "Terrain1:10", "--seconds", "120"});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Has(r.output, "waited at the wait point")) << r.output;
+  EXPECT_TRUE(Has(r.output, "lesson Terrain1:10 passed")) << r.output;
+  EXPECT_TRUE(Has(r.output, "with 0 mistakes")) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, EveryVehicle, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Car" + std::to_string(info.param); });
+
 TEST(RecklessAutopilot, FailsAtTheFourthMistake) {
   for (const char* lesson : {"Terrain1:0", "Terrain1:19", "Terrain2:4", "Terrain2:11"}) {
     SCOPED_TRACE(lesson);
