@@ -46,6 +46,8 @@ struct Quaternion {
     return v + t * w + Vector3::Cross(axis, t);
   }
   constexpr bool operator==(const Quaternion& o) const = default;
+  /// True when no component is NaN or infinite.
+  bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w); }
   /// Bit-for-bit equality (it tells -0 from +0): whether a result kept for one rotation serves
   /// another exactly.
   static bool Identical(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

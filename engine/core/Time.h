@@ -19,10 +19,8 @@ class Time {
   static float fixedDeltaTime() { return static_cast<float>(fixedDeltaTime_); }
   static void SetFixedDeltaTime(float seconds) { fixedDeltaTime_ = seconds > 0 ? seconds : 0.02; }
   static float timeScale() { return timeScale_; }
-  /// Negative scales are refused (kept as they were).
-  static void SetTimeScale(float scale) {
-    if (scale >= 0) timeScale_ = scale;
-  }
+  /// Negative scales are refused (kept as they were); so are NaN and infinity, with an error.
+  static void SetTimeScale(float scale);
   static std::uint64_t frameCount() { return frameCount_; }
   static bool inFixedStep() { return inFixedStep_; }
 

@@ -34,6 +34,8 @@ struct Vector2 {
   constexpr Vector2& operator*=(float f) { return *this = *this * f; }
   constexpr Vector2& operator/=(float f) { return *this = *this / f; }
   constexpr bool operator==(const Vector2& o) const = default;
+  /// True when no component is NaN or infinite.
+  bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 
   constexpr float sqrMagnitude() const { return x * x + y * y; }
   float magnitude() const { return std::sqrt(sqrMagnitude()); }

@@ -40,6 +40,8 @@ struct Vector3 {
   constexpr Vector3& operator*=(float f) { return *this = *this * f; }
   constexpr Vector3& operator/=(float f) { return *this = *this / f; }
   constexpr bool operator==(const Vector3& o) const = default;
+  /// True when no component is NaN or infinite.
+  bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   float magnitude() const { return std::sqrt(sqrMagnitude()); }

@@ -13,6 +13,7 @@ void Collider::Describe(ClassBuilder<Collider>& c) { c.Field("isTrigger", &Colli
 Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld::Instance().BodyOf(gameObject()); }
 
 bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const {
+  if (!origin.isFinite() || !direction.isFinite()) return false;
   const Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
   float distance = 0.0f;

@@ -16,6 +16,7 @@ bool Wanted(const Collider& c, int layerMask, bool hitTriggers) {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
                       bool hitTriggers) {
+  if (!origin.isFinite() || !direction.isFinite()) return false;
   const Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
   bool found = false;

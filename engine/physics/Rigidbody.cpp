@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -29,17 +30,27 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       isKinematic(o.isKinematic),
       constraints(o.constraints) {}
 
+void Rigidbody::RefuseNonFinite(const Component& body, const char* what, bool& warned) {
+  if (warned) return;
+  warned = true;
+  Log::Warning(body.classInfo().name + " on '" + body.name() + "': a non-finite " + what +
+               " was refused; the body keeps its last finite one");
+}
+
 void Rigidbody::MovePosition(const Vector3& position) {
+  if (!position.isFinite()) return RefuseNonFinite(*this, "position", warnedNonFinite_);
   movePosition_ = position;
   hasMove_ = true;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  if (!rotation.isFinite()) return RefuseNonFinite(*this, "rotation", warnedNonFinite_);
   moveRotation_ = rotation.normalized();
   hasTurn_ = true;
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+  if (!force.isFinite()) return RefuseNonFinite(*this, "force", warnedNonFinite_);
   const float m = mass > 1e-6f ? mass : 1e-6f;
   switch (mode) {
     case ForceMode::Force: force_ += force; break;
@@ -52,6 +63,8 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::OnEnable() {
   lastPosition_ = transform().position();
   stepVelocity_ = Vector3::zero();
+  finiteVelocity_ = velocity.isFinite() ? velocity : Vector3::zero();
+  finiteAngularVelocity_ = angularVelocity.isFinite() ? angularVelocity : Vector3::zero();
   PhysicsWorld::Current().Add(*this);
 }
 
@@ -59,6 +72,11 @@ void Rigidbody::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
 
 void Rigidbody::Step(float dt, const Vector3& gravity) {
   Transform& t = transform();
+  if (!velocity.isFinite() || !angularVelocity.isFinite()) {
+    velocity = finiteVelocity_;
+    angularVelocity = finiteAngularVelocity_;
+    RefuseNonFinite(*this, "velocity", warnedNonFinite_);
+  }
   if (hasMove_) t.SetPosition(movePosition_);
   if (hasTurn_) t.SetRotation(moveRotation_);
   hasMove_ = hasTurn_ = false;
@@ -76,11 +94,18 @@ void Rigidbody::Step(float dt, const Vector3& gravity) {
     if (HasAny(constraints, C::FreezeRotationX)) angularVelocity.x = 0.0f;
     if (HasAny(constraints, C::FreezeRotationY)) angularVelocity.y = 0.0f;
     if (HasAny(constraints, C::FreezeRotationZ)) angularVelocity.z = 0.0f;
+    if (!velocity.isFinite() || !angularVelocity.isFinite()) {  // the forces overflowed
+      velocity = finiteVelocity_;
+      angularVelocity = finiteAngularVelocity_;
+      RefuseNonFinite(*this, "velocity", warnedNonFinite_);
+    }
     if (velocity != Vector3::zero()) t.SetPosition(t.position() + velocity * dt);
     const float turn = angularVelocity.magnitude() * dt * Mathf::Rad2Deg;
     if (turn > 0.0f) t.SetRotation(Quaternion::AngleAxis(turn, angularVelocity) * t.rotation());
   }
   force_ = acceleration_ = Vector3::zero();
+  finiteVelocity_ = velocity;
+  finiteAngularVelocity_ = angularVelocity;
   const Vector3 now = t.position();
   stepVelocity_ = dt > 0.0f ? (now - lastPosition_) / dt : Vector3::zero();
   lastPosition_ = now;

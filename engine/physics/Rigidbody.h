@@ -78,6 +78,9 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Logs, once per body (`warned`), that a NaN or infinite `what` given to `body` was refused.
+  static void RefuseNonFinite(const Component& body, const char* what, bool& warned);
+
  private:
   friend class PhysicsWorld;
   /// One physics step of this body.
@@ -91,6 +94,10 @@ class Rigidbody : public Component {
   Vector3 acceleration_;
   Vector3 lastPosition_;
   Vector3 stepVelocity_;
+  // The motion as it stood after the last step, put back when a non-finite one is given.
+  Vector3 finiteVelocity_;
+  Vector3 finiteAngularVelocity_;
+  bool warnedNonFinite_ = false;
 };
 
 }  // namespace engine

@@ -55,6 +55,10 @@ class Rigidbody2D : public Component {
   Vector2 force_;
   Vector2 lastPosition_;
   Vector2 stepVelocity_;
+  // The motion as it stood after the last step, put back when a non-finite one is given.
+  Vector2 finiteVelocity_;
+  float finiteAngularVelocity_ = 0.0f;
+  bool warnedNonFinite_ = false;
 };
 
 }  // namespace engine
