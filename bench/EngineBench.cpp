@@ -1,8 +1,8 @@
 // Cost of the engine's frame loop and scene loading: a steady frame of many small components
 // (with the heap allocations a frame makes), building a large scene from JSON, unloading a
-// scene of many colliders, and the per-frame cost of many waiting routines and of many
-// repeating timers. Results are compared as ratios (unloading twice the colliders should cost
-// about twice as much).
+// scene of many colliders, a button's click (with its heap allocations), and the per-frame
+// cost of many waiting routines and of many repeating timers. Results are compared as ratios
+// (unloading twice the colliders should cost about twice as much).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/platform/Preferences.h"
 
 namespace bench {
@@ -130,6 +131,25 @@ void BM_LoadGeneratedScene(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LoadGeneratedScene)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/// A button's click: two designer bindings and two runtime listeners (target: no allocation).
+void BM_ButtonClick(benchmark::State& state) {
+  World w;
+  auto& panel = w.engine.CreateObject("Panel");
+  auto& target = panel.AddComponent<Spinner>();
+  auto& button = panel.AddComponent<engine::Button>();
+  button.onClick.bindings = {{&target, "Tick", {}}, {&target, "Tick", {}}};
+  int heard = 0;
+  button.onClick.AddListener([&heard] { ++heard; });
+  button.onClick.AddListener([&heard, &target] { heard += target.angle > 0 ? 1 : 0; });
+  button.onClick.Invoke();  // lists settle
+  const long long before = gAllocations.load();
+  for (auto _ : state) button.onClick.Invoke();
+  state.counters["allocs_per_click"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+  benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_ButtonClick);
 
 void BM_UnloadSceneOfColliders(benchmark::State& state) {
   World w;

@@ -6,6 +6,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -105,12 +106,7 @@ void ClipPlayback::Send(SceneObject& target, const AnimationEvent& event) {
       case MethodInfo::Arg::Text: arg = event.stringParameter; break;
       default: break;
     }
-    try {
-      m->call(*c, arg);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in animation event " + c->classInfo().name + "." + event.function + " on '" +
-                 target.name() + "': " + e.what());
-    }
+    HookGuard::Run(*c, "animation event " + event.function, [&] { m->call(*c, arg); });
   }
   if (!received)
     Log::Warning("Animation event \"" + event.function + "\" on '" + target.name() + "' has no receiver");

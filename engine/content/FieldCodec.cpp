@@ -45,6 +45,10 @@ bool SplitReference(std::string_view text, std::string& path, std::string& cls) 
   return hash == std::string_view::npos || !cls.empty();
 }
 
+std::string OutOfRange(const nlohmann::json& j, const std::string& lo, const std::string& hi) {
+  return j.dump() + " is outside the field's range " + lo + ".." + hi;
+}
+
 void ReadBinding(SignalBinding& out, const nlohmann::json& j, LoadContext& ctx) {
   if (!j.is_object() || !j.contains("target") || !j.contains("method") || !j["method"].is_string())
     return ctx.Error("a binding needs \"target\" and \"method\"");
@@ -55,10 +59,19 @@ void ReadBinding(SignalBinding& out, const nlohmann::json& j, LoadContext& ctx) 
   if (j.contains("arg")) {
     const auto& a = j["arg"];
     if (a.is_boolean()) out.arg = a.get<bool>();
-    else if (a.is_number_integer()) out.arg = a.get<int>();
-    else if (a.is_number()) out.arg = a.get<float>();
-    else if (a.is_string()) out.arg = a.get<std::string>();
-    else return ctx.Error("a binding's \"arg\" is a number, true/false or a text");
+    else if (a.is_number_integer()) {
+      int value = 0;
+      if (FieldCodec<int>::Parse(value, a, ctx)) out.arg = value;
+    } else if (a.is_number()) {
+      float value = 0;
+      FieldCodec<float>::Read(value, a, ctx);
+      out.arg = value;
+    }
+    else if (std::string path, cls; a.is_string() && SplitReference(a.get<std::string>(), path, cls)) {
+      out.arg = Ref<Object>{};  // resolved when the file's objects are all there
+      FieldCodec<Ref<Object>>::Read(std::get<Ref<Object>>(out.arg), a, ctx);
+    } else if (a.is_string()) out.arg = a.get<std::string>();
+    else return ctx.Error("a binding's \"arg\" is a number, true/false, a text or a reference \"@path\"");
   }
   FieldCodec<Ref<Object>>::Read(out.target, j["target"], ctx);
 }

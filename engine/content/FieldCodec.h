@@ -1,10 +1,14 @@
 #pragma once
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +51,15 @@ struct FieldCodecRemaps : std::false_type {};
 namespace detail {
 void ReadBinding(SignalBinding& out, const nlohmann::json& j, LoadContext& ctx);
 std::string JsonKind(const nlohmann::json& j);
+/// "<value> is outside the field's range <lo>..<hi>".
+std::string OutOfRange(const nlohmann::json& j, const std::string& lo, const std::string& hi);
+/// The largest value of a floating type, written short.
+template <class T>
+std::string MaxText() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(std::numeric_limits<T>::max()));
+  return text;
+}
 bool ReadColorText(std::string_view text, Color& out);
 /// Splits "@path#Class" into path and class; false when it is no reference.
 bool SplitReference(std::string_view text, std::string& path, std::string& cls);
@@ -61,20 +74,42 @@ struct FieldCodec<bool> {
   }
 };
 
+/// Whole numbers must fit their field's type: a fraction or a value outside it fails the load.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_number_integer()) out = static_cast<T>(j.get<long long>());
-    else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) out = static_cast<T>(j.get<double>());
-    else ctx.Error("expected a whole number, found " + detail::JsonKind(j));
+  static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) { Parse(out, j, ctx); }
+  /// Reads into `out` and says whether it could; what it cannot read is reported.
+  static bool Parse(T& out, const nlohmann::json& j, LoadContext& ctx) {
+    using Limits = std::numeric_limits<T>;
+    bool fits = false;
+    if (j.is_number_unsigned()) {
+      fits = std::in_range<T>(j.get<std::uint64_t>());
+      if (fits) out = static_cast<T>(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+      fits = std::in_range<T>(j.get<std::int64_t>());
+      if (fits) out = static_cast<T>(j.get<std::int64_t>());
+    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+      // Powers of two are exact in a double, so the bounds are too.
+      const double d = j.get<double>(), top = std::ldexp(1.0, Limits::digits);
+      fits = d < top && d >= (Limits::is_signed ? -top : 0.0);
+      if (fits) out = static_cast<T>(d);
+    } else {
+      ctx.Error("expected a whole number, found " + detail::JsonKind(j));
+      return false;
+    }
+    if (!fits) ctx.Error(detail::OutOfRange(j, std::to_string(Limits::min()), std::to_string(Limits::max())));
+    return fits;
   }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_number()) out = static_cast<T>(j.get<double>());
-    else ctx.Error("expected a number, found " + detail::JsonKind(j));
+    if (!j.is_number()) return ctx.Error("expected a number, found " + detail::JsonKind(j));
+    const double d = j.get<double>();
+    if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      return ctx.Error(detail::OutOfRange(j, "-" + detail::MaxText<T>(), detail::MaxText<T>()));
+    out = static_cast<T>(d);
   }
 };
 
@@ -82,7 +117,8 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(E& out, const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+      std::underlying_type_t<E> value{};
+      if (FieldCodec<std::underlying_type_t<E>>::Parse(value, j, ctx)) out = static_cast<E>(value);
       return;
     }
     if constexpr (EnumText<E>::defined) {
@@ -241,8 +277,11 @@ struct FieldCodec<Signal<Args...>> {
     for (std::size_t i = 0; i < j.size(); ++i) detail::ReadBinding(out.bindings[i], j[i], ctx);
   }
   static void Remap(Signal<Args...>& s, const std::function<Object*(Object*)>& map) {
-    for (auto& b : s.bindings)
+    for (auto& b : s.bindings) {
       if (Object* t = b.target.get()) b.target = map(t);
+      if (auto* arg = std::get_if<Ref<Object>>(&b.arg))
+        if (Object* o = arg->get()) *arg = map(o);
+    }
   }
 };
 template <class... Args>

@@ -67,13 +67,20 @@ std::shared_ptr<Resource> Resources::LoadAny(std::string_view path, std::string*
   text << in.rdbuf();
   nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
   if (data.is_discarded() || !data.is_object()) return fail(file + ": not a JSON object");
-  std::string kind = data.value("kind", std::string("Template"));
+  // The record may come from a download: every field is checked before it is read.
+  const auto kindField = data.find("kind");
+  if (kindField != data.end() && !kindField->is_string()) return fail(file + ": \"kind\" must be a text");
+  const auto nameField = data.find("name");
+  if (nameField != data.end() && !nameField->is_string()) return fail(file + ": \"name\" must be a text");
+  const std::string kind = kindField != data.end() ? kindField->get<std::string>() : "Template";
   auto maker = Kinds().find(kind);
   if (maker == Kinds().end()) return fail(file + ": unknown resource kind \"" + kind + "\"");
   auto resource = maker->second();
   resource->path_ = std::string(path);
   auto slash = resource->path_.rfind('/');
-  resource->name_ = data.value("name", slash == std::string::npos ? resource->path_ : resource->path_.substr(slash + 1));
+  resource->name_ = nameField != data.end()              ? nameField->get<std::string>()
+                    : slash == std::string::npos ? resource->path_
+                                                 : resource->path_.substr(slash + 1);
   std::string why;
   if (!resource->Parse(data, why)) return fail(file + ": " + why);
   resource->data_ = std::move(data);

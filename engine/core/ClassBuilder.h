@@ -52,8 +52,10 @@ class ClassBuilder {
     if constexpr (std::is_same_v<Plain, bool>) m.arg = MethodInfo::Arg::Bool;
     else if constexpr (std::is_integral_v<Plain> || std::is_enum_v<Plain>) m.arg = MethodInfo::Arg::Int;
     else if constexpr (std::is_floating_point_v<Plain>) m.arg = MethodInfo::Arg::Float;
+    else if constexpr (std::is_pointer_v<Plain> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<Plain>>>)
+      m.arg = MethodInfo::Arg::Reference;
     else if constexpr (std::is_convertible_v<std::string, Plain>) m.arg = MethodInfo::Arg::Text;
-    else static_assert(sizeof(Plain) == 0, "methods called by name take no argument, or one int, float, bool or text");
+    else static_assert(sizeof(Plain) == 0, "methods called by name take no argument, or one int, float, bool, text or object/component pointer");
     m.call = [method](Component& c, const MethodArg& arg) {
       (static_cast<C&>(static_cast<T&>(c)).*method)(MethodArgAs<Plain>(arg));
     };

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -30,13 +31,18 @@ P MethodArgAs(const MethodArg& arg) {
     return false;
   } else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>) {
     if (auto* i = std::get_if<int>(&arg)) return static_cast<P>(*i);
-    if (auto* f = std::get_if<float>(&arg)) return static_cast<P>(static_cast<int>(*f));
+    if (auto* f = std::get_if<float>(&arg)) return static_cast<P>(Mathf::ToInt(*f));
     if (auto* b = std::get_if<bool>(&arg)) return static_cast<P>(*b ? 1 : 0);
     return P{};
   } else if constexpr (std::is_floating_point_v<P>) {
     if (auto* f = std::get_if<float>(&arg)) return static_cast<P>(*f);
     if (auto* i = std::get_if<int>(&arg)) return static_cast<P>(*i);
     return P{};
+  } else if constexpr (std::is_pointer_v<P>) {
+    // A reference argument: the object or component it names, or null once that is destroyed
+    // or when it is of another type.
+    const auto* ref = std::get_if<Ref<Object>>(&arg);
+    return ref ? dynamic_cast<P>(ref->get()) : nullptr;
   } else {
     if (auto* s = std::get_if<std::string>(&arg)) return P(*s);
     return P{};
@@ -51,7 +57,8 @@ struct FieldInfo {
   std::function<void(Component&, const std::function<Object*(Object*)>&)> remap;
 };
 
-/// A method that content and timers may call by name.
+/// A method that content and timers may call by name; a Reference one takes a pointer to an
+/// object or component, which content writes as "@path" or "@path#Class".
 struct MethodInfo {
   enum class Arg { None, Int, Float, Bool, Text, Reference };
   std::string name;

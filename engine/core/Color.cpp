@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
+
 namespace engine {
 
 Color Color::HSVToRGB(float h, float s, float v) {
   const float sector = std::fmod(std::max(h, 0.0f), 1.0f) * 6.0f;
-  const int i = static_cast<int>(sector);
+  const int i = Mathf::ToInt(sector);  // NaN or infinite hues give 0
   const float f = sector - static_cast<float>(i);
   const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
   switch (i) {

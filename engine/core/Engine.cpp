@@ -6,6 +6,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -59,21 +60,12 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
-template <class F>
-void Engine::Guard(Component& c, const char* hook, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + hook + " of " + Describe(c) + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string("Exception in ") + hook + " of " + Describe(c));
-  }
-}
-
 // ---------------------------------------------------------------------------------------------
 // The frame
 
 void Engine::Frame(double seconds) {
+  if (RefusedInsideAFrame()) return;
+  inFrame_ = true;
   Time::BeginFrame(seconds);
 
   // 2. physics steps at the fixed step of game time
@@ -118,6 +110,13 @@ void Engine::Frame(double seconds) {
     pendingLoad_.clear();
     LoadSceneNow(name);
   }
+  inFrame_ = false;
+}
+
+bool Engine::RefusedInsideAFrame() const {
+  if (!inFrame_) return false;
+  Log::Error("Engine::Frame was called from inside a frame; refused");
+  return true;
 }
 
 void Engine::RunFrames(int count, double frameSeconds) {
@@ -125,11 +124,13 @@ void Engine::RunFrames(int count, double frameSeconds) {
 }
 
 void Engine::RunSeconds(double seconds, double frameSeconds) {
+  if (RefusedInsideAFrame()) return;
   double end = Time::unscaledTimeAsDouble() + seconds - kTimeEpsilon;
   while (Time::unscaledTimeAsDouble() < end) Frame(frameSeconds);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& done, double maxSeconds, double frameSeconds) {
+  if (RefusedInsideAFrame()) return false;
   double end = Time::unscaledTimeAsDouble() + maxSeconds;
   while (!done()) {
     if (Time::unscaledTimeAsDouble() >= end) return false;
@@ -182,7 +183,7 @@ void Engine::RunLoop(int loop, const char* hook, F&& call) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
     if (!c || !c->started_) continue;
-    Guard(*c, hook, [&] { call(*c); });
+    HookGuard::Run(*c, hook, [&] { call(*c); });
   }
 }
 
@@ -199,7 +200,7 @@ void Engine::RunPendingStarts() {
       Component* c = ref.get();
       if (!c || !c->live_ || c->started_) continue;
       c->started_ = true;
-      Guard(*c, "OnStart", [c] { c->OnStart(); });
+      HookGuard::Run(*c, "OnStart", [c] { c->OnStart(); });
     }
   }
 }
@@ -243,7 +244,7 @@ void Engine::Activate(std::vector<Component*>& comps) {
 void Engine::Create(Component& c) {
   if (c.created_ || !c.owner_->activeInHierarchy()) return;
   c.created_ = true;
-  Guard(c, "OnCreate", [&c] { c.OnCreate(); });
+  HookGuard::Run(c, "OnCreate", [&c] { c.OnCreate(); });
 }
 
 void Engine::DeactivateHierarchy(SceneObject& root) {
@@ -260,14 +261,14 @@ void Engine::EnableNow(Component& c) {
   c.live_ = true;
   AddToLoops(c);
   if (!c.started_) pendingStarts_.emplace_back(&c);
-  Guard(c, "OnEnable", [&c] { c.OnEnable(); });
+  HookGuard::Run(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
 void Engine::DisableNow(Component& c) {
   c.live_ = false;
   RemoveFromLoops(c);
   StopAllRoutines(c);
-  Guard(c, "OnDisable", [&c] { c.OnDisable(); });
+  HookGuard::Run(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void Engine::DestroyObject(SceneObject& object) {
@@ -332,11 +333,11 @@ void Engine::FreeDestroyed() {
     auto components = std::move(destroyedComponents_);
     destroyedComponents_.clear();
     for (auto& c : components)
-      if (c->created_) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
+      if (c->created_) HookGuard::Run(*c, "OnDestroy", [&c] { c->OnDestroy(); });
     for (auto& o : objects)
       o->ForEachInHierarchy([this](SceneObject& each) {
         for (auto& c : each.components_)
-          if (c->created_) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
+          if (c->created_) HookGuard::Run(*c, "OnDestroy", [&c] { c->OnDestroy(); });
       });
     components.clear();
     objects.clear();
@@ -377,15 +378,9 @@ void Engine::Resume(RoutineState& state) {
 void Engine::FinishRoutine(RoutineState& state) {
   if (!state.root) return;
   if (state.root.done() && state.root.promise().exception) {
-    std::string where = "a routine";
-    if (auto* c = dynamic_cast<Component*>(state.owner.get())) where = "a routine of " + Describe(*c);
-    try {
-      std::rethrow_exception(state.root.promise().exception);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in " + where + ": " + e.what());
-    } catch (...) {
-      Log::Error("Exception in " + where);
-    }
+    const std::exception_ptr thrown = state.root.promise().exception;
+    if (const auto* c = dynamic_cast<const Component*>(state.owner.get())) HookGuard::Run(*c, "a routine", [&] { std::rethrow_exception(thrown); });
+    else Log::Error("Exception in a routine whose owner is gone");
   }
   state.stopped = true;
   if (!state.running) {
@@ -429,10 +424,8 @@ void Engine::ResumeRoutines() {
       case RoutineWait::Kind::GameSeconds: ready = now >= s.wait.deadline; break;
       case RoutineWait::Kind::RealSeconds: ready = realNow >= s.wait.deadline; break;
       case RoutineWait::Kind::Until:
-        try {
-          ready = !s.wait.predicate || s.wait.predicate();
-        } catch (...) {
-          Log::Error("Exception in the wait condition of a routine; the routine ends");
+        if (!HookGuard::Run(*static_cast<Component*>(s.owner.get()), "the wait condition of a routine (which ends)",
+                            [&] { ready = !s.wait.predicate || s.wait.predicate(); })) {
           FinishRoutine(s);
           continue;
         }
@@ -491,7 +484,6 @@ void Engine::RunTimers() {
   dueTimers_.clear();
   for (std::size_t i = 0; i < timers_.size(); ++i)
     if (!timers_[i].cancelled && timers_[i].due <= now) dueTimers_.push_back(i);
-  if (dueTimers_.empty()) return;
   std::sort(dueTimers_.begin(), dueTimers_.end(), [this](std::size_t a, std::size_t b) {
     return timers_[a].due != timers_[b].due ? timers_[a].due < timers_[b].due : timers_[a].seq < timers_[b].seq;
   });
@@ -512,7 +504,7 @@ void Engine::RunTimers() {
       t.cancelled = true;
     }
     const MethodInfo* method = t.method;
-    Guard(*target, method->name.c_str(), [&] { method->call(*target, {}); });
+    HookGuard::Run(*target, method->name.c_str(), [&] { method->call(*target, {}); });
   }
   std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.target; });
 }
@@ -528,7 +520,7 @@ void Engine::DeliverPosted() {
   for (auto& p : batch) {
     Component* c = p.owner.get();
     if (!c) continue;
-    Guard(*c, "a callback", [&] { p.callback(); });
+    HookGuard::Run(*c, "a callback", [&] { p.callback(); });
   }
 }
 

@@ -86,6 +86,9 @@ class Engine {
   };
   enum Loop { kPhysicsLoop = 0, kFrameLoop = 1, kLateLoop = 2 };
 
+  /// True (with an error) when called from a hook inside Frame: frames do not nest.
+  bool RefusedInsideAFrame() const;
+
   // lifecycle
   void ActivateRoots(const std::vector<SceneObject*>& roots);
   /// Creates, then enables, the components that are not yet (see the pass rule in Activate).
@@ -99,8 +102,6 @@ class Engine {
   void DestroyComponent(Component& component);
   void FreeDestroyed();
   void RunPendingStarts();
-  template <class F>
-  void Guard(Component& c, const char* hook, F&& f);
 
   // frame loops
   void AddToLoops(Component& c);
@@ -156,6 +157,7 @@ class Engine {
   std::vector<EngineSystem*> systems_;
   double accumulator_ = 0;
   bool shutDown_ = false;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -163,18 +163,20 @@ class Mathf {
   static float Exp(float f) { return std::exp(f); }
   static float Log(float f) { return std::log(f); }
 
+  /// A whole float as an int, held at the int range (NaN gives 0): never an undefined cast.
+  static int ToInt(float whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (whole <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+  }
+
  private:
   template <typename T>
   static constexpr T ClampOf(T value, T min, T max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
-  }
-  static int ToInt(float whole) {
-    if (std::isnan(whole)) return 0;
-    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (whole <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(whole);
   }
 };
 

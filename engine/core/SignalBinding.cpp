@@ -5,6 +5,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -23,11 +24,7 @@ void SignalBinding::Call(const MethodArg& dynamicArg) const {
       Log::Warning("A bound listener names " + c->classInfo().name + "." + method + ", which does not exist");
       return;
     }
-    try {
-      m->call(*c, arg);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in " + c->classInfo().name + "." + method + " on '" + c->name() + "': " + e.what());
-    }
+    HookGuard::Run(*c, m->name, [&] { m->call(*c, arg); });
     return;
   }
   if (auto* o = dynamic_cast<SceneObject*>(t)) {

@@ -34,7 +34,12 @@ template <>
 struct FieldCodec<LayerMask> {
   static void Read(LayerMask& out, const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_number_integer()) {
-      out.value = static_cast<int>(j.get<long long>());
+      // A mask is 32 bits, written signed (-1: every layer) or unsigned.
+      std::int64_t bits = 0;
+      if (!FieldCodec<std::int64_t>::Parse(bits, j, ctx)) return;
+      if (bits < std::numeric_limits<std::int32_t>::min() || bits > std::numeric_limits<std::uint32_t>::max())
+        return ctx.Error(detail::OutOfRange(j, "-2147483648", "4294967295"));
+      out.value = static_cast<int>(static_cast<std::uint32_t>(bits));
       return;
     }
     if (!j.is_array()) return ctx.Error("expected a layer mask: a number or a list of layer names");

@@ -16,10 +16,4 @@ void PhysicsDispatch::Receivers(SceneObject& object, SceneObject* bodyObject, st
       if (c->isActiveAndEnabled()) out.emplace_back(c.get());
 }
 
-void PhysicsDispatch::Report(const Component& c, const char* hook, const char* what) {
-  std::string line = std::string("Exception in ") + hook + " of " + c.classInfo().name + " on '" + c.name() + "'";
-  if (what) line += std::string(": ") + what;
-  Log::Error(line);
-}
-
 }  // namespace engine

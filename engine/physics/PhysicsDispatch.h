@@ -1,9 +1,9 @@
 #pragma once
 
-#include <exception>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -26,18 +26,9 @@ class PhysicsDispatch {
       if (!stillValid()) return;
       Component* c = ref.get();
       if (!c || !c->isActiveAndEnabled()) continue;
-      try {
-        call(*c);
-      } catch (const std::exception& e) {
-        Report(*c, hook, e.what());
-      } catch (...) {
-        Report(*c, hook, nullptr);
-      }
+      HookGuard::Run(*c, hook, [&] { call(*c); });
     }
   }
-
- private:
-  static void Report(const Component& c, const char* hook, const char* what);
 };
 
 }  // namespace engine

@@ -87,7 +87,8 @@ void CurlTransport::Start(std::shared_ptr<HttpRequest> request) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   // No signals: the time-outs must not rely on SIGALRM in a process that has other work.
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  long timeoutMs = std::max(1L, std::lround(r.options().timeoutSeconds * 1000.0));
+  const double timeout = r.options().timeoutSeconds;  // a day at most, so the cast is bounded
+  long timeoutMs = std::lround(std::isfinite(timeout) ? std::clamp(timeout, 0.001, 86400.0) * 1000.0 : 86400000.0);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

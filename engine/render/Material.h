@@ -48,7 +48,7 @@ class Material : public Resource {
   float GetFloat(std::string_view property) const;
   /// Integers are stored as floats, as shaders read them.
   void SetInt(std::string_view property, int value) { SetFloat(property, static_cast<float>(value)); }
-  int GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
+  int GetInt(std::string_view property) const { return Mathf::ToInt(GetFloat(property)); }
   /// A null texture clears the property.
   void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> GetTexture(std::string_view property) const;

@@ -6,6 +6,7 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -61,17 +62,6 @@ SceneObject* DragTargetOf(SceneObject* hit) {
   return UiInput::PressTargetOf(hit);
 }
 
-template <class F>
-void Guard(Component& c, const char* hook, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + hook + " of " + c.classInfo().name + " on '" + c.name() + "': " + e.what());
-  } catch (...) {
-    Log::Error(std::string("Exception in ") + hook + " of " + c.classInfo().name + " on '" + c.name() + "'");
-  }
-}
-
 /// Calls a pointer hook on every enabled component of the target (which may change the
 /// hierarchy while it runs).
 template <class F>
@@ -82,7 +72,7 @@ void Send(const Ref<SceneObject>& target, const char* hook, F&& call) {
   for (auto& c : o->components()) components.emplace_back(c.get());
   for (auto& ref : components) {
     Component* c = ref.get();
-    if (c && c->isActiveAndEnabled()) Guard(*c, hook, [&] { call(*c); });
+    if (c && c->isActiveAndEnabled()) HookGuard::Run(*c, hook, [&] { call(*c); });
   }
 }
 
@@ -296,7 +286,7 @@ void UiInput::HandleText(const std::string& text) {
     Log::Warning("Typed text \"" + text + "\" has no focused input field to go to");
     return;
   }
-  Guard(*field, "EndEdit", [&] { field->EndEditByUser(text); });
+  HookGuard::Run(*field, "EndEdit", [&] { field->EndEditByUser(text); });
 }
 
 void UiInput::HandlePick(int option) {
@@ -306,7 +296,7 @@ void UiInput::HandlePick(int option) {
     Log::Warning("The pick of option " + std::to_string(option) + " has no open dropdown to go to");
     return;
   }
-  Guard(*dropdown, "PickOption", [&] { dropdown->PickOption(option); });
+  HookGuard::Run(*dropdown, "PickOption", [&] { dropdown->PickOption(option); });
 }
 
 }  // namespace engine

@@ -8,12 +8,15 @@ std::vector<std::string>& Calls() {
 }
 
 TARMAC_REGISTER_COMPONENT(LoaderMarker, engine::Component)
-void LoaderMarker::Describe(engine::ClassBuilder<LoaderMarker>& c) { c.Field("id", &LoaderMarker::id).Method("Hit", &LoaderMarker::Hit); }
+void LoaderMarker::Describe(engine::ClassBuilder<LoaderMarker>& c) {
+  c.Field("id", &LoaderMarker::id).Method("Hit", &LoaderMarker::Hit).Method("Show", &LoaderMarker::Show).Method("Point", &LoaderMarker::Point);
+}
 
 TARMAC_REGISTER_COMPONENT(LoaderEverything, engine::Component)
 void LoaderEverything::Describe(engine::ClassBuilder<LoaderEverything>& c) {
   c.Field("flag", &LoaderEverything::flag)
       .Field("count", &LoaderEverything::count)
+      .Field("lane", &LoaderEverything::lane)
       .Field("speed", &LoaderEverything::speed)
       .Field("ratio", &LoaderEverything::ratio)
       .Field("title", &LoaderEverything::title)

@@ -36,6 +36,11 @@ class LoaderMarker : public engine::Component {
     ++hits;
     lastArg = arg;
   }
+  /// Bound with a reference argument, to a component and to an object.
+  engine::Ref<LoaderMarker> shown;
+  engine::Ref<engine::SceneObject> pointed;
+  void Show(LoaderMarker* marker) { shown = marker; }
+  void Point(engine::SceneObject* object) { pointed = object; }
   void OnCreate() override { Calls().push_back(std::to_string(id) + ".OnCreate"); }
   void OnEnable() override { Calls().push_back(std::to_string(id) + ".OnEnable"); }
   void OnStart() override { Calls().push_back(std::to_string(id) + ".OnStart"); }
@@ -57,6 +62,7 @@ class LoaderEverything : public engine::Component {
  public:
   bool flag = false;
   int count = 0;
+  short lane = 0;
   float speed = 0;
   double ratio = 0;
   std::string title;

@@ -78,9 +78,12 @@ TEST_F(SceneLoaderTest, GoodSceneBuildsHierarchyFieldsReferencesAndTemplateOverr
   EXPECT_EQ(all->any.get(), world->GetComponent<LoaderMarker>());
   ASSERT_NE(all->spawn, nullptr);
   EXPECT_EQ(all->spawn->name(), "StopSign");
-  ASSERT_EQ(all->onClick.bindings.size(), 2u);
+  ASSERT_EQ(all->onClick.bindings.size(), 4u);
   EXPECT_EQ(all->onClick.bindings[0].target.get(), world->GetComponent<LoaderMarker>());
   EXPECT_EQ(all->onClick.bindings[0].method, "Hit");
+  // A reference argument is resolved at load, to a component or to an object.
+  EXPECT_EQ(std::get<engine::Ref<engine::Object>>(all->onClick.bindings[2].arg).get(), hidden->GetComponent<LoaderMarker>());
+  EXPECT_EQ(std::get<engine::Ref<engine::Object>>(all->onClick.bindings[3].arg).get(), scene->Find("World/Sign"));
 
   // The template instance: root keys override, components merge by class and order or are
   // added, children are appended, and an override reaches a deeper object (renaming it).
@@ -129,6 +132,9 @@ TEST_F(SceneLoaderTest, EngineLoadsTheSceneAndRunsItsHooks) {
   auto* worldMarker = engine::SceneManager::activeScene()->Find("World")->GetComponent<LoaderMarker>();
   EXPECT_EQ(worldMarker->hits, 1);
   EXPECT_EQ(worldMarker->lastArg, 5);
+  auto* hidden = engine::SceneManager::activeScene()->Find("World/Hidden");
+  EXPECT_EQ(worldMarker->shown.get(), hidden->GetComponent<LoaderMarker>());
+  EXPECT_EQ(worldMarker->pointed.get(), engine::SceneManager::activeScene()->Find("World/Sign"));
 
   engine::LogCapture log;
   EXPECT_FALSE(t.engine().LoadSceneNow("Broken"));
@@ -160,6 +166,25 @@ TEST_F(SceneLoaderTest, BadFilesNameTheFaultAndLoadNothing) {
        "field \"id\": expected a whole number"},
       {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "mode": "Warp" } ] } ] })",
        "field \"mode\": unknown value \"Warp\""},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "count": 1e20 } ] } ] })",
+       "object \"A\", component LoaderEverything, field \"count\": 1e+20 is outside the field's range -2147483648..2147483647"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "count": 5000000000 } ] } ] })",
+       "field \"count\": 5000000000 is outside the field's range -2147483648..2147483647"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "count": -2147483649 } ] } ] })",
+       "field \"count\": -2147483649 is outside"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "count": 2.5 } ] } ] })",
+       "field \"count\": expected a whole number, found a number"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "lane": 70000 } ] } ] })",
+       "field \"lane\": 70000 is outside the field's range -32768..32767"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "mode": 5000000000 } ] } ] })",
+       "field \"mode\": 5000000000 is outside the field's range"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "steps": [1, 3e9] } ] } ] })",
+       "field \"steps\": 3000000000.0 is outside the field's range"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "speed": 1e300 } ] } ] })",
+       "field \"speed\": 1e+300 is outside the field's range -3.40282e+38..3.40282e+38"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything",
+            "onClick": [ { "target": "@A#LoaderEverything", "method": "Hit", "arg": 9999999999 } ] } ] } ] })",
+       "field \"onClick\": 9999999999 is outside the field's range"},
       {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "target": "@Missing" } ] } ] })",
        "object \"A\", component LoaderEverything, field \"target\": reference @Missing: no object at that path"},
       {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "marker": "@A" } ] } ] })",
@@ -169,12 +194,17 @@ TEST_F(SceneLoaderTest, BadFilesNameTheFaultAndLoadNothing) {
       {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything",
             "onClick": [ { "target": "@A/Nope#LoaderMarker", "method": "Hit" } ] } ] } ] })",
        "field \"onClick\": reference @A/Nope#LoaderMarker: no object at that path"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything",
+            "onClick": [ { "target": "@A#LoaderEverything", "method": "Show", "arg": "@Missing#LoaderMarker" } ] } ] } ] })",
+       "field \"onClick\": reference @Missing#LoaderMarker: no object at that path"},
       {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "prices": [ { "amont": 1 } ] } ] } ] })",
        "field \"prices\": unknown field \"amont\""},
       {R"({ "objects": [ { "name": "A", "components": [ { "type": "LoaderEverything", "spawn": "res:Props/Nope" } ] } ] })",
        "field \"spawn\": missing resource \"Props/Nope\""},
       {R"({ "objects": [ { "name": "A", "template": "Props/Nope" } ] })", "object \"A\": template \"Props/Nope\": missing resource"},
       {R"({ "objects": [ { "name": "A", "template": "Broken/Malformed" } ] })", "Broken/Malformed.json: not a JSON object"},
+      {R"({ "objects": [ { "name": "A", "template": "Broken/KindNumber" } ] })", "Broken/KindNumber.json: \"kind\" must be a text"},
+      {R"({ "objects": [ { "name": "A", "template": "Broken/NameList" } ] })", "Broken/NameList.json: \"name\" must be a text"},
       {R"({ "objects": [ { "name": "A", "template": "Broken/BadField" } ] })",
        "resources/Broken/BadField.json: object \"BadField\", component LoaderMarker, field \"nope\": unknown field"},
       {R"({ "objects": [ { "name": "A", "template": "Cycle/A" } ] })", "resources/Cycle/B.json: object \"B/Inner/A\": templates use each other in a cycle: Cycle/A -> Cycle/B -> Cycle/A"},

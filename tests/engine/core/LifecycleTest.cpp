@@ -454,6 +454,10 @@ class Waiter : public engine::Component {
     co_await engine::NextFrame{};
     throw std::runtime_error("routine broke");
   }
+  engine::Routine WaitsOnAFaultyCondition() {
+    co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("no such checkpoint"); }};
+    log.push_back("past the faulty wait");
+  }
 };
 TARMAC_REGISTER_COMPONENT(Waiter, engine::Component)
 
@@ -512,8 +516,12 @@ TEST_F(Lifecycle, RoutinesStopOnDeactivateAndDestroyAndExceptionsAreContained) {
   auto& r = AddRecorder(o, "r");
   r.InvokeRepeating("Throw", 0.0f, 0.1f);
   t.Frames(2);
-  EXPECT_TRUE(log.Contains("routine broke"));
+  EXPECT_TRUE(log.Contains("Exception in a routine of Waiter on 'W': routine broke"));
   EXPECT_TRUE(log.Contains("Exception in Throw of Recorder on 'W': boom"));
+  w.StartRoutine(w.WaitsOnAFaultyCondition());
+  t.Frames(1);
+  EXPECT_TRUE(log.Contains("Exception in the wait condition of a routine (which ends) of Waiter on 'W': no such checkpoint"));
+  EXPECT_EQ(w.log, (std::vector<std::string>{"start"}));
   gCalls.clear();
   t.Frames(1);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"r.OnFrame"}));  // the frame goes on
@@ -548,6 +556,38 @@ TEST_F(Lifecycle, TimersByMethodName) {
   r.Invoke("NoSuchMethod", 0.1f);
   EXPECT_TRUE(log.Contains("no method NoSuchMethod"));
   EXPECT_FALSE(r.IsInvoking());
+
+  // Restarting a countdown every frame leaves one timer, not one per frame.
+  for (int i = 0; i < 6000; ++i) {
+    r.CancelInvoke("Tick");
+    r.Invoke("Tick", 1.0f);
+    t.Frames(1);
+  }
+  EXPECT_EQ(t.engine().timerCount(), 1u);
+  EXPECT_EQ(r.ticks, before);
+}
+
+/// Runs a frame of its own from inside a frame, as a careless test helper would.
+class NestedFramer : public engine::Component {
+  TARMAC_COMPONENT(NestedFramer)
+ public:
+  static void Describe(engine::ClassBuilder<NestedFramer>&) {}
+  void OnFrame() override {
+    engine::Engine::Current().Frame(0.1);
+    engine::Engine::Current().RunSeconds(1.0);
+    engine::Engine::Current().RunUntil([] { return false; }, 1.0);
+  }
+};
+TARMAC_REGISTER_COMPONENT(NestedFramer, engine::Component)
+
+TEST_F(Lifecycle, AFrameFromInsideAFrameIsRefused) {
+  t.engine().CreateObject("N").AddComponent<NestedFramer>();
+  t.Frames(1);  // its start
+  engine::LogCapture log;
+  const std::uint64_t frames = engine::Time::frameCount();
+  t.Frames(2);
+  EXPECT_EQ(engine::Time::frameCount(), frames + 2);
+  EXPECT_EQ(log.Count("Engine::Frame was called from inside a frame; refused"), 6);
 }
 
 }  // namespace

@@ -59,6 +59,32 @@ TEST_F(ButtonTest, BindingsRunBeforeRuntimeListenersAndRemovalKeepsTheRest) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"bound1", "bound2"}));
 }
 
+TEST_F(ButtonTest, ListenersChangedDuringAClickTakeEffectAsTheyAreMade) {
+  engine::Signal<>& click = button.onClick;
+  engine::Signal<>::Handle self = 0, later = 0;
+  bool changed = false;
+  click.AddListener([&] {
+    gCalls.push_back("a");
+    if (changed) return;
+    changed = true;
+    click.RemoveListener(self);  // b, not yet run
+    click.RemoveListener(later);
+    click.AddListener([] { gCalls.push_back("d"); });
+    click.Invoke();  // a nested run sees the same change
+  });
+  self = click.AddListener([] { gCalls.push_back("b"); });
+  later = click.AddListener([] { gCalls.push_back("c"); });
+  click.AddListener([&] { gCalls.push_back("e"); });
+  EXPECT_EQ(click.listenerCount(), 4);
+
+  ASSERT_TRUE(driver.Click(object));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "a", "e", "e"}));
+  EXPECT_EQ(click.listenerCount(), 3);
+  gCalls.clear();
+  driver.Click(object);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "e", "d"}));
+}
+
 TEST(ButtonRules, UnusableButtonsIgnoreClicks) {
   engine::UiDriver driver;
   struct Case {
