@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CurlTransport.h"
 
@@ -68,8 +70,9 @@ void Http::Poll() {
                    " failed: " + request->error());
     }
     // Moved out first: the callback runs once, even if it starts or aborts other requests.
-    auto callback = std::exchange(request->onDone, nullptr);
-    if (callback) callback(*request);
+    auto callback = std::exchange(request->onDone_, nullptr);
+    Component* owner = std::exchange(request->owner_, nullptr).get();
+    if (callback && owner) HookGuard::Run(*owner, "an HTTP reply", [&] { callback(*request); });
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/HttpRequest.h"
 
+#include "engine/core/Component.h"
 #include "engine/platform/Http.h"
 
 namespace engine {
@@ -14,8 +15,14 @@ HttpRequest::HttpRequest(std::string method, std::string url, HttpFormFields fie
   }
 }
 
+void HttpRequest::OnDone(Component& owner, std::function<void(HttpRequest&)> callback) {
+  owner_ = &owner;
+  onDone_ = std::move(callback);
+}
+
 void HttpRequest::Abort() {
-  onDone = nullptr;
+  onDone_ = nullptr;
+  owner_.reset();
   if (done_) return;
   Fail("aborted");
   Http::Forget(*this);

@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/platform/HttpOptions.h"
 
 namespace engine {
+
+class Component;
 
 /// Ordered name/value pairs of a URL-encoded form.
 using HttpFormFields = std::vector<std::pair<std::string, std::string>>;
@@ -44,8 +47,10 @@ class HttpRequest {
   /// completed it only drops a callback that has not been delivered yet.
   void Abort();
 
-  /// Called once, from Http::Poll on the main thread, when the request completes (not after Abort).
-  std::function<void(HttpRequest&)> onDone;
+  /// Calls `callback` once, from Http::Poll on the main thread, when the request completes (not
+  /// after Abort), as long as `owner` lives: a reply that comes after its component is
+  /// destroyed is dropped. An exception that leaves it is logged with the owner's names.
+  void OnDone(Component& owner, std::function<void(HttpRequest&)> callback);
 
   /// Transports: a reply arrived with this status and body. A body over the cap fails instead.
   void Complete(int status, std::string body);
@@ -55,6 +60,9 @@ class HttpRequest {
   std::string OversizeError() const;
 
  private:
+  friend class Http;
+  Ref<Component> owner_;
+  std::function<void(HttpRequest&)> onDone_;
   std::string method_;
   std::string url_;
   HttpFormFields fields_;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Component.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/FakeHttpTransport.h"
 #include "engine/platform/Http.h"
 
@@ -11,6 +16,14 @@ namespace {
 using engine::FakeHttpTransport;
 using engine::Http;
 using engine::HttpRequest;
+
+/// The component a reply belongs to.
+class ReplyOwner : public engine::Component {
+  TARMAC_COMPONENT(ReplyOwner)
+ public:
+  static void Describe(engine::ClassBuilder<ReplyOwner>&) {}
+};
+TARMAC_REGISTER_COMPONENT(ReplyOwner, engine::Component)
 
 class FakeHttpTest : public ::testing::Test {
  protected:
@@ -112,15 +125,17 @@ TEST_F(FakeHttpTest, CallbacksRunOnceFromPollAndNeverAfterAbort) {
   fake->Reply("http://game.test/", 200, "ok");
   std::vector<std::string> calls;
   std::shared_ptr<HttpRequest> chained;
+  engine::SceneObject panel("Panel");
+  auto& owner = panel.AddComponent<ReplyOwner>();
   auto first = Http::Get("http://game.test/first");
   auto aborted = Http::Get("http://game.test/aborted");
-  first->onDone = [&](HttpRequest& r) {
+  first->OnDone(owner, [&](HttpRequest& r) {
     calls.push_back("first " + r.text());
     // A callback may start the next request; it completes on a later frame.
     chained = Http::Get("http://game.test/chained");
-    chained->onDone = [&](HttpRequest&) { calls.push_back("chained"); };
-  };
-  aborted->onDone = [&](HttpRequest&) { calls.push_back("aborted"); };
+    chained->OnDone(owner, [&](HttpRequest&) { calls.push_back("chained"); });
+  });
+  aborted->OnDone(owner, [&](HttpRequest&) { calls.push_back("aborted"); });
   aborted->Abort();
   EXPECT_EQ(aborted->error(), "aborted");
 
@@ -134,11 +149,31 @@ TEST_F(FakeHttpTest, CallbacksRunOnceFromPollAndNeverAfterAbort) {
   EXPECT_EQ(Http::pendingCount(), 0);
 }
 
+TEST_F(FakeHttpTest, AReplyToADestroyedOwnerIsDroppedAndAThrowingCallbackIsLoggedWithItsOwner) {
+  fake->Reply("http://game.test/", 200, "ok");
+  auto panel = std::make_unique<engine::SceneObject>("Panel");
+  auto& owner = panel->AddComponent<ReplyOwner>();
+  auto late = Http::Get("http://game.test/late");
+  auto faulty = Http::Get("http://game.test/faulty");
+  bool called = false;
+  late->OnDone(owner, [&](HttpRequest&) { called = true; });
+  engine::SceneObject other("Other");
+  faulty->OnDone(other.AddComponent<ReplyOwner>(), [](HttpRequest&) { throw std::runtime_error("bad reply"); });
+  panel.reset();  // the panel closed before the reply came
+  engine::LogCapture log;
+  Http::Poll();
+  EXPECT_TRUE(late->isDone());
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(log.Contains("Exception in an HTTP reply of ReplyOwner on 'Other': bad reply"));
+  EXPECT_EQ(Http::pendingCount(), 0);
+}
+
 TEST_F(FakeHttpTest, ReplacingTheTransportAbortsWhatIsPending) {
   fake->Silence("http://game.test/");
   auto request = Http::Get("http://game.test/slow");
   bool called = false;
-  request->onDone = [&](HttpRequest&) { called = true; };
+  engine::SceneObject panel("Panel");
+  request->OnDone(panel.AddComponent<ReplyOwner>(), [&](HttpRequest&) { called = true; });
   Http::Poll();
   Http::SetTransport(std::make_unique<FakeHttpTransport>());
   Http::Poll();

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/CurlTransport.h"
 #include "engine/platform/Http.h"
 #include "tests/support/LocalHttpServer.h"
@@ -64,10 +66,11 @@ class HttpTest : public ::testing::Test {
 TEST_F(HttpTest, GetSendsTheQueryAsGivenAndCallsBackOnceFromPoll) {
   auto request = Http::Get(server.Url("/echo?id=com.tarmac.game&v=" + Http::Escape("1.0 beta") + "&os=android"));
   int calls = 0;
-  request->onDone = [&](HttpRequest& done) {
+  engine::SceneObject owner("Menu");  // any component can own a reply
+  request->OnDone(owner.AddComponent<engine::AudioSource>(), [&](HttpRequest& done) {
     ++calls;
     EXPECT_EQ(&done, request.get());
-  };
+  });
   EXPECT_FALSE(request->isDone());
   EXPECT_EQ(Http::pendingCount(), 1);
 
@@ -197,7 +200,8 @@ TEST_F(HttpTest, SilentServerTimesOutWithoutBlockingAFrameOrLoggingTheAddress) {
 TEST_F(HttpTest, AbortEndsATransferInFlightWithoutACallback) {
   auto request = Http::Get(server.Url("/slow"));
   bool called = false;
-  request->onDone = [&](HttpRequest&) { called = true; };
+  engine::SceneObject owner("Menu");
+  request->OnDone(owner.AddComponent<engine::AudioSource>(), [&](HttpRequest&) { called = true; });
   for (int i = 0; i < 5; ++i) Http::Poll();
   request->Abort();
   EXPECT_TRUE(request->isDone());
