@@ -126,7 +126,10 @@ bool Runner::Boot() {
       engine::Log::Warning(std::string("The ") + server +
                            " setting is plain http to another machine: its replies can be read and changed on the way "
                            "(use https)");
-  engine::Random::Seed(options_.seed);
+  const std::uint32_t seed = options_.seed ? *options_.seed : engine::Random::EntropySeed();
+  engine::Random::Seed(seed);
+  // The player's name, traffic and the spin wheel follow the seed: this line repeats a run.
+  engine::Log::Debug("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
   const auto& scenes = engine::SceneManager::buildScenes();
   if (scenes.empty()) {
     PrintError("no scenes in the build (" + options_.contentDir + "/project.json lists none)");

@@ -263,7 +263,8 @@ const char* RunnerOptions::Usage() {
          "  --save DIR               save folder (default $XDG_DATA_HOME/tarmac or ~/.local/share/tarmac)\n"
          "  --content DIR            the game's content folder\n"
          "  --fps N                  frames per second of the fixed frame time (default 60)\n"
-         "  --seed N                 seed of the random source (default 1)\n"
+         "  --seed N                 seed of the random source, for a repeatable run (default: a\n"
+         "                           fresh seed from the system's entropy each run)\n"
          "  --set NAME=VALUE         override a setting (repeatable); with prefs, edit the save\n"
          "  --verbose                print every log line\n"
          "  --help                   print this text\n";

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,8 @@ class RunnerOptions {
   std::string contentDir;
   /// Frames per second of the fixed frame time.
   int fps = 60;
-  std::uint32_t seed = 1;
+  /// `--seed N`: the random source's seed, for a repeatable run; none = the system's entropy.
+  std::optional<std::uint32_t> seed;
   /// `--set NAME=VALUE` pairs in the order given; applied after the project's settings (with prefs:
   /// written to the save instead).
   std::vector<std::pair<std::string, std::string>> settings;

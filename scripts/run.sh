@@ -12,6 +12,6 @@ cmake --build "$build" -j "$(nproc)" --target tarmac
 if [ $# -eq 0 ]; then
   save="$(mktemp -d)"
   trap 'rm -rf "$save"' EXIT
-  set -- autoplay --save "$save"
+  set -- autoplay --save "$save" --seed 1
 fi
 "$build/app/tarmac" "$@"

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+std::uint32_t Random::EntropySeed() {
+  std::random_device entropy;
+  return static_cast<std::uint32_t>(entropy());
+}
+
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);

@@ -13,6 +13,8 @@ namespace engine {
 class Random {
  public:
   static void Seed(std::uint32_t seed) { engine_.seed(seed); }
+  /// A seed from the system's entropy source, so each install draws a sequence of its own.
+  static std::uint32_t EntropySeed();
   /// Uniform in [min, maxExclusive), without modulo bias; `min` when maxExclusive <= min.
   static int Range(int min, int maxExclusive);
   /// Uniform in [min, max], both ends included (the bounds may come in either order).

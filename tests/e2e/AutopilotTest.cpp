@@ -16,7 +16,7 @@ using tarmac::test::kPastTheIntro;
 
 /// Runs the real binary on the game's own content with a fresh save folder.
 RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::string> args) {
-  std::vector<std::string> all{"--save", dir.File("save")};
+  std::vector<std::string> all{"--seed", "1", "--save", dir.File("save")};
   all.insert(all.end(), args.begin(), args.end());
   auto result = RunnerProcess::Run(all, "", {}, 120.0);
   EXPECT_FALSE(result.timedOut) << result.output;

@@ -21,7 +21,7 @@ std::size_t At(const std::string& output, const std::string& text, std::size_t f
 TEST(CareerRoadE2E, TheMainRoadPassesTwoLessonsAndTheStoreKeepsTheirMoneyAndUnlocks) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto r = RunnerProcess::Run({"--save", save, "autoplay"}, "", {}, 240.0);
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "autoplay"}, "", {}, 240.0);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
@@ -42,7 +42,7 @@ TEST(CareerRoadE2E, TheMainRoadPassesTwoLessonsAndTheStoreKeepsTheirMoneyAndUnlo
   EXPECT_FALSE(Has(r.output, "with 1 mistakes")) << r.output;
 
   auto prefs = RunnerProcess::Run(
-      {"--save", save, "prefs", "money", "level_unlocked_1_0", "level_unlocked_2_0", "level_unlocked_3_0"});
+      {"--seed", "1", "--save", save, "prefs", "money", "level_unlocked_1_0", "level_unlocked_2_0", "level_unlocked_3_0"});
   EXPECT_TRUE(Has(prefs.output, "money\tint\t600\n")) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "level_unlocked_1_0\tint\t1\n")) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "level_unlocked_2_0\tint\t1\n")) << prefs.output;
@@ -53,14 +53,14 @@ TEST(CareerRoadE2E, TheMainRoadPassesTwoLessonsAndTheStoreKeepsTheirMoneyAndUnlo
 TEST(CareerRoadE2E, CareerAndLevelsChooseTheCityAndTheNumberOfLessons) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto r = RunnerProcess::Run({"--save", save, "autoplay", "--career", "Terrain2", "--levels", "1"}, "", {}, 240.0);
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "autoplay", "--career", "Terrain2", "--levels", "1"}, "", {}, 240.0);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Has(r.output, "tap CITY 2 DRIVING LESSONS\n")) << r.output;
   EXPECT_TRUE(Has(r.output, "pass dialog: reward 300, money 300, level 2 unlocked\n")) << r.output;
   EXPECT_FALSE(Has(r.output, "tap NEXT")) << r.output;
   EXPECT_TRUE(Has(r.output, "garage: back from 1 lessons, money 300\n")) << r.output;
-  auto prefs = RunnerProcess::Run({"--save", save, "prefs", "level_unlocked_1_1", "level_unlocked_1_0"});
+  auto prefs = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "level_unlocked_1_1", "level_unlocked_1_0"});
   EXPECT_TRUE(Has(prefs.output, "level_unlocked_1_1\tint\t1\n")) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "level_unlocked_1_0\t(none)\n")) << prefs.output;
 }
@@ -70,8 +70,8 @@ TEST(CareerRoadE2E, CareerAndLevelsChooseTheCityAndTheNumberOfLessons) {
 TEST(CareerRoadE2E, ASecondRunDeclinesTheRateDialogAndPlaysOn) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
-  auto r = RunnerProcess::Run({"--save", save, "autoplay", "--levels", "1"}, "", {}, 240.0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "autoplay", "--levels", "1"}, "", {}, 240.0);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
@@ -98,7 +98,7 @@ TEST(CareerRoadE2E, BadCareerOptionsAreRefused) {
            {{"autoplay", "--career", "Terrain1", "--lesson", "Terrain1:0"}, 2, "cannot be used together"},
            {{"autoplay", "--career", "Garage"}, 1, "no career terrain \"Garage\""},
        }) {
-    std::vector<std::string> args{"--save", dir.File("save")};
+    std::vector<std::string> args{"--seed", "1", "--save", dir.File("save")};
     args.insert(args.end(), c.args.begin(), c.args.end());
     auto r = RunnerProcess::Run(args);
     EXPECT_EQ(r.exitCode, c.code) << r.output;

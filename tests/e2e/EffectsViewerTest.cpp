@@ -15,7 +15,7 @@ using tarmac::test::RunnerProcess;
 // effect leave the timer pool as their times come.
 TEST(EffectsViewerE2E, SpaceStepsThroughTheEffectsAndAnotherKeyShowsTheCurrentOneAgain) {
   tarmac::test::TempDir dir;
-  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play", "--scene", "EffectsViewer"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "play", "--scene", "EffectsViewer"},
                               "screen\n"
                               "key Space\n"
                               "screen\n"
@@ -39,7 +39,7 @@ TEST(EffectsViewerE2E, SpaceStepsThroughTheEffectsAndAnotherKeyShowsTheCurrentOn
 
 TEST(EffectsViewerE2E, ASceneThatIsNotInTheBuildIsAnError) {
   tarmac::test::TempDir dir;
-  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play", "--scene", "Nowhere"});
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "play", "--scene", "Nowhere"});
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_TRUE(Has(r.output, "error: no scene \"Nowhere\" in the build")) << r.output;
 }

@@ -19,14 +19,14 @@ using tarmac::test::kPastTheRateDialog;
 TEST(GarageCustomizeE2E, APaidCustomisationIsWhatTheShowroomShowsAfterARestart) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n");
+  auto first = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\n");
   ASSERT_EQ(first.exitCode, 0) << first.output;
 
-  auto money = RunnerProcess::Run({"--save", save, "prefs", "--set", "money=50000", "money"});
+  auto money = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=50000", "money"});
   EXPECT_EQ(money.exitCode, 0) << money.output;
   EXPECT_TRUE(Has(money.output, "money\tint\t50000\n")) << money.output;
 
-  auto r = RunnerProcess::Run({"--save", save, "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                               std::string(kPastTheRateDialog) +
                                   "tap CUSTOMIZE\n"
                                   "wait 1.5\n"
@@ -57,11 +57,11 @@ TEST(GarageCustomizeE2E, APaidCustomisationIsWhatTheShowroomShowsAfterARestart) 
   EXPECT_TRUE(Has(after, "slider \"3\" 3 Canvas/Panels/Customize/Screen/WrapPanel/WrapSlider\n")) << after;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 
-  auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
+  auto again = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Has(again.output, "vehicle \"Car1(Clone)_savedindex-0\" slot 0 paint #FF0000 tint 0.25 wrap Tribal\n")) << again.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "owned_vehicle_bodycolor_0",
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "owned_vehicle_bodycolor_0",
                                     "owned_vehicle_0_metallic_color_active", "owned_vehicle_Wrap_0",
                                     "owned_vehicle_windowstint_0"});
   EXPECT_EQ(stored.exitCode, 0) << stored.output;
@@ -77,11 +77,11 @@ TEST(GarageCustomizeE2E, APaidCustomisationIsWhatTheShowroomShowsAfterARestart) 
 TEST(GarageCustomizeE2E, ARimAndABodyPartPickedFromTheStripsArePaidAndStoredInTheSlot) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=20000"}).exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=20000"}).exitCode, 0);
 
   const std::string strips = "Canvas/Panels/Customize/Screen/";
-  auto r = RunnerProcess::Run({"--save", save, "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                               std::string(kPastTheRateDialog) +
                                   "tap CUSTOMIZE\n"
                                   "wait 1.5\n"
@@ -116,14 +116,14 @@ TEST(GarageCustomizeE2E, ARimAndABodyPartPickedFromTheStripsArePaidAndStoredInTh
   EXPECT_TRUE(Has(after, "text \"FENDERS\" " + strips + "PartBar/ModName\n")) << after;
   EXPECT_TRUE(Has(after, "bill $4,850 or 48 gold\n")) << after;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "owned_vehicle_FrontRims_0",
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "owned_vehicle_FrontRims_0",
                                     "owned_vehicle_RearRims_0", "owned_vehicle_Fenders_0"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t15150\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontRims_0\tint\t2\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_RearRims_0\tint\t2\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_Fenders_0\tint\t1\n")) << stored.output;
 
-  auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
+  auto again = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Has(again.output, "wears rims 2/2 tyres 0/0, Front_Bumpers Stock, Rear_Bumpers Stock, Fenders Flares,"))
       << again.output;
@@ -134,11 +134,11 @@ TEST(GarageCustomizeE2E, ARimAndABodyPartPickedFromTheStripsArePaidAndStoredInTh
 TEST(GarageCustomizeE2E, ARimIsPaidInGoldWithTheMoneyLeftAlone) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=1000", "--set", "gold=100"}).exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\n").exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=1000", "--set", "gold=100"}).exitCode, 0);
 
   const std::string screen = "Canvas/Panels/Customize/Screen/";
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap CUSTOMIZE\n"
                                                             "wait 1.5\n"
                                                             "screen\n"
@@ -159,21 +159,21 @@ TEST(GarageCustomizeE2E, ARimIsPaidInGoldWithTheMoneyLeftAlone) {
   EXPECT_TRUE(Has(bill, "button \"32\" " + screen + "PayGold\n")) << bill;
   EXPECT_TRUE(Has(r.output, "Paid 32 gold for the customisation of owned vehicle 0\n")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "gold", "owned_vehicle_FrontRims_0"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "gold", "owned_vehicle_FrontRims_0"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t1000\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "gold\tint\t68\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontRims_0\tint\t2\n")) << stored.output;
 
-  auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
+  auto again = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");
   EXPECT_TRUE(Has(again.output, "wears rims 2/2 tyres 0/0,")) << again.output;
 }
 
 TEST(GarageCustomizeE2E, PrefsSetKeepsAStoredKeysTypeAndRefusesTextThatDoesNotFit) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto first = RunnerProcess::Run({"--save", save, "prefs", "--set", "money=10", "--set", "name=player7"});
+  auto first = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=10", "--set", "name=player7"});
   EXPECT_EQ(first.exitCode, 0) << first.output;
-  auto bad = RunnerProcess::Run({"--save", save, "prefs", "--set", "money=lots", "money", "name"});
+  auto bad = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=lots", "money", "name"});
   EXPECT_NE(bad.exitCode, 0) << bad.output;
   EXPECT_TRUE(Has(bad.output, "money holds a whole number")) << bad.output;
   EXPECT_TRUE(Has(bad.output, "money\tint\t10\n")) << bad.output;
@@ -192,7 +192,7 @@ namespace {
 TEST(GarageCustomizeE2E, ASecondVisitShowsEveryGroupsChosenVariant) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto r = RunnerProcess::Run({"--save", save, "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                               "frames 3\nframes 3\n"
                               "tap CUSTOMIZE\nwait 1.5\n"
                               "tap BODY\nframes 5\ntap LIGHTS\nframes 5\n"
@@ -235,14 +235,14 @@ TEST(RunnerSetE2E, TypesIntoATextFieldAndRefusesValuesAControlCannotTake) {
   std::string script = "frames 3\nframes 3\ntap SETTINGS\nwait 1.5\n";
   for (const auto& r : refusals) script += r.line + "\n";
   script += "set " + screen + "Username \"ann bo\"\nwait 0.5\n";
-  auto r = RunnerProcess::Run({"--save", save, "play"}, script);
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, script);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 1) << r.output;
   for (std::size_t k = 0; k < std::size(refusals); ++k)
     EXPECT_TRUE(Has(r.output, "error: line " + std::to_string(k + 5) + ": " + refusals[k].error)) << r.output;
   EXPECT_TRUE(Has(r.output, "set " + screen + "Username to ann bo\n")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "multiplayer_username"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "multiplayer_username"});
   EXPECT_TRUE(Has(stored.output, "multiplayer_username\ttext\tann bo\n")) << stored.output;
 }
 

@@ -18,12 +18,12 @@ constexpr const char* kAxles = "Canvas/Panels/Axles/Screen/";
 TEST(GarageDrivetrainE2E, AnAxleBoughtOnTheDrivetrainScreenIsStoredAndShownNextTime) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n");
+  auto first = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\n");
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  auto money = RunnerProcess::Run({"--save", save, "prefs", "--set", "money=20000"});
+  auto money = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=20000"});
   ASSERT_EQ(money.exitCode, 0) << money.output;
 
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap UPGRADES\n"
                                                             "wait 1.5\n"
                                                             "tap Canvas/Panels/Upgrades/AxlesTab\n"
@@ -52,7 +52,7 @@ TEST(GarageDrivetrainE2E, AnAxleBoughtOnTheDrivetrainScreenIsStoredAndShownNextT
   EXPECT_TRUE(Has(after, "button \"OWNED\" Canvas/Panels/Axles/Screen/InstallMoney\n")) << after;
   EXPECT_TRUE(Has(after, "axles slot 0: front 1 INDEPENDENT, rear 0 SOLID; browsing the front\n")) << after;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "owned_vehicle_FrontAxle_0",
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "owned_vehicle_FrontAxle_0",
                                     "owned_vehicle_0_customization_FrontAxle_1", "owned_vehicle_FrontAxle1_Travel_0"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t14000\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontAxle_0\tint\t1\n")) << stored.output;
@@ -60,7 +60,7 @@ TEST(GarageDrivetrainE2E, AnAxleBoughtOnTheDrivetrainScreenIsStoredAndShownNextT
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontAxle1_Travel_0\tfloat\t0.200000003\n")) << stored.output;
 
   // The tuning tab works on the installed type now.
-  auto tune = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto tune = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                                "tap UPGRADES\n"
                                                                "wait 1.5\n"
                                                                "tap Canvas/Panels/Upgrades/SuspensionTab\n"
@@ -80,7 +80,7 @@ TEST(GarageDrivetrainE2E, AnAxleBoughtOnTheDrivetrainScreenIsStoredAndShownNextT
 TEST(GarageDrivetrainE2E, SoundSwitchedOffOnTheSettingsScreenIsStoredAndMutesTheGame) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto r = RunnerProcess::Run({"--save", save, "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                               "frames 3\n"
                               "frames 3\n"
                               "tap SETTINGS\n"
@@ -100,11 +100,11 @@ TEST(GarageDrivetrainE2E, SoundSwitchedOffOnTheSettingsScreenIsStoredAndMutesThe
   EXPECT_TRUE(Has(r.output, "dropdown \"OFF\" Canvas/Panels/Settings/Screen/Sound\n")) << r.output;
   EXPECT_TRUE(Has(r.output, "dropdown \"STEERING WHEEL\" Canvas/Panels/Settings/Screen/Steering\n")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "sound_on", "steering_option"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "sound_on", "steering_option"});
   EXPECT_TRUE(Has(stored.output, "sound_on\tint\t0\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "steering_option\tint\t2\n")) << stored.output;
 
-  auto again = RunnerProcess::Run({"--save", save, "play"},
+  auto again = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                                   std::string(kPastTheRateDialog) + "state\ntap SETTINGS\nwait 1.5\nscreen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Has(again.output, "master volume: 0\n")) << again.output;

@@ -16,7 +16,7 @@ using tarmac::test::Has;
 TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheModePanel) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto r = RunnerProcess::Run({"--save", save, "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                               "frames 3\n"
                               "screen\n"
                               "tap PLAY\n"
@@ -52,7 +52,7 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
   EXPECT_TRUE(Has(afterBack, "button \"PLAY\" Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play\n")) << afterBack;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 
-  auto prefs = RunnerProcess::Run({"--save", save, "prefs", "owned_vehicles_number", "owned_vehicle_type_0",
+  auto prefs = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "owned_vehicles_number", "owned_vehicle_type_0",
                                    "owned_vehicle_type_2", "ControllerType"});
   EXPECT_EQ(prefs.exitCode, 0) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "owned_vehicles_number\tint\t3\n")) << prefs.output;
@@ -61,7 +61,6 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
   EXPECT_TRUE(Has(prefs.output, "ControllerType\tint\t1\n")) << prefs.output;
 }
 
-// --seed makes a run repeatable: the first run's random player name follows the seed.
 // A first launch ended between the splash and the garage's first frame (the run was counted):
 // the next launch is the install's first garage visit, which no rate dialog greets.
 TEST(GarageShellE2E, ALaunchEndedBeforeTheGarageRanLeavesTheFirstGarageVisitWithoutTheRateDialog) {
@@ -87,28 +86,32 @@ TEST(GarageShellE2E, ALaunchEndedBeforeTheGarageRanLeavesTheFirstGarageVisitWith
   EXPECT_TRUE(Has(next.output, "button \"NOT NOW\" DialogCanvas/RateDialog/No\n")) << next.output;
 }
 
-TEST(GarageShellE2E, TheSeedDecidesTheFirstRunsPlayerName) {
+// --seed makes a run repeatable: the first run's random player name follows the seed. Without it
+// every install draws its own (the name travels with each uploaded race).
+TEST(GarageShellE2E, TheSeedDecidesTheFirstRunsPlayerNameAndWithoutOneEachInstallDrawsItsOwn) {
   tarmac::test::TempDir dir;
-  std::vector<std::string> names;
-  const char* seeds[] = {"7", "7", "8"};
-  for (int i = 0; i < 3; ++i) {
-    const std::string save = dir.File("save" + std::to_string(i));
-    auto r = RunnerProcess::Run({"--save", save, "--seed", seeds[i], "play"}, "frames 5\n");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto firstRunName = [&](const std::string& save, std::vector<std::string> seed) {
+    seed.insert(seed.begin(), {"--save", save});
+    seed.insert(seed.end(), "play");
+    auto r = RunnerProcess::Run(seed, "frames 5\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
     auto prefs = RunnerProcess::Run({"--save", save, "prefs", "multiplayer_username"});
-    ASSERT_EQ(prefs.exitCode, 0) << prefs.output;
-    names.push_back(prefs.output);
-  }
-  EXPECT_EQ(names[0], names[1]);
-  EXPECT_NE(names[0], names[2]);
-  EXPECT_EQ(names[0].rfind("multiplayer_username\ttext\tplayer", 0), 0u) << names[0];
+    EXPECT_EQ(prefs.output.rfind("multiplayer_username\ttext\tplayer", 0), 0u) << prefs.output;
+    return prefs.output;
+  };
+  EXPECT_EQ(firstRunName(dir.File("a"), {"--seed", "7"}), firstRunName(dir.File("b"), {"--seed", "7"}));
+  EXPECT_NE(firstRunName(dir.File("c"), {"--seed", "7"}), firstRunName(dir.File("d"), {"--seed", "8"}));
+  // Three fresh installs without a seed: all three alike would be a one-in-ten-billion draw.
+  const std::string e = firstRunName(dir.File("e"), {}), f = firstRunName(dir.File("f"), {}),
+                    g = firstRunName(dir.File("g"), {});
+  EXPECT_FALSE(e == f && f == g) << e;
 }
 
 // Leaving the customise screen asks first: the question covers the screen, a tap on what it covers
 // is refused, and its Exit goes back to the main menu.
 TEST(GarageShellE2E, LeavingCustomisationAsksAndATapOnACoveredButtonIsRefused) {
   tarmac::test::TempDir dir;
-  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "play"},
                               "frames 3\n"
                               "tap CUSTOMIZE\n"
                               "wait 1.5\n"
@@ -139,7 +142,7 @@ TEST(GarageShellE2E, LeavingCustomisationAsksAndATapOnACoveredButtonIsRefused) {
 // go acts once; a hold on something not shown is an error and the script goes on.
 TEST(GarageShellE2E, HoldPressesForFramesAndReleasesOnTheControl) {
   tarmac::test::TempDir dir;
-  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "play"},
                               "frames 3\n"
                               "hold PLAY 12\n"
                               "wait 1.5\n"

@@ -17,12 +17,12 @@ using tarmac::test::kPastTheRateDialog;
 TEST(GarageUpgradesE2E, APowerStageBoughtWithTheSavesMoneyIsStoredAndShown) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n");
+  auto first = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\n");
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  auto money = RunnerProcess::Run({"--save", save, "prefs", "--set", "money=5000", "--set", "gold=25", "money"});
+  auto money = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=5000", "--set", "gold=25", "money"});
   ASSERT_EQ(money.exitCode, 0) << money.output;
 
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap UPGRADES\n"
                                                             "wait 1.5\n"
                                                             "screen\n"
@@ -46,14 +46,14 @@ TEST(GarageUpgradesE2E, APowerStageBoughtWithTheSavesMoneyIsStoredAndShown) {
   EXPECT_TRUE(Has(r.output, "text \"3,250\" Canvas/Panels/MainMenu/TopBar/Money\n")) << r.output;
   EXPECT_TRUE(Has(r.output, "text \"5\" Canvas/Panels/MainMenu/TopBar/Gold\n")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "gold", "owned_vehicle_0_stage0",
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "gold", "owned_vehicle_0_stage0",
                                     "owned_vehicle_0_custom_stage_FrontWheels", "owned_vehicle_1_stage0"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t3250\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "gold\tint\t5\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_0_stage0\tint\t1\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_0_custom_stage_FrontWheels\tint\t1\n")) << stored.output;
 
-  auto again = RunnerProcess::Run({"--save", save, "play"},
+  auto again = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                                   std::string(kPastTheRateDialog) + "tap UPGRADES\nwait 1.5\nscreen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Has(again.output, "power TOP SPEED Level 2: $2,625 or 26 gold")) << again.output;

@@ -17,7 +17,7 @@ TEST(RewardsE2E, TheMainMenusLeaderboardButtonListsTheOnlineBoard) {
   tarmac::test::LeaderboardServer server;
   server.SetBoard("Ann|120|30\nBo|900|1\nCy|5\nDee\x1b[2J\rerror: forged|2\x1b[0m\n");
   tarmac::test::TempDir dir;
-  auto r = RunnerProcess::Run({"--save", dir.File("save"), "--set", "leaderboardServer=" + server.url(), "--set",
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "--set", "leaderboardServer=" + server.url(), "--set",
                                "leaderboardPublicCode=board7", "--set", "leaderboardPrivateCode=TOPSECRET", "play"},
                               "wait 2\n"
                               "tap LEADERBOARD\n"
@@ -47,7 +47,7 @@ TEST(RewardsE2E, TheMainMenusLeaderboardButtonListsTheOnlineBoard) {
 TEST(RewardsE2E, TheDailyRewardButtonPaysTheFirstDayOnceAndSaysSo) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto r = RunnerProcess::Run({"--save", save, "play"},
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"},
                               "wait 2\n"
                               "tap \"DAILY REWARD\"\n"
                               "wait 0.5\n"
@@ -70,7 +70,7 @@ TEST(RewardsE2E, TheDailyRewardButtonPaysTheFirstDayOnceAndSaysSo) {
       << r.output.substr(second);
   EXPECT_TRUE(Has(r.output, "Daily reward of day 1: +250 money")) << r.output;
   EXPECT_EQ(r.output.find("Daily reward of day 2"), std::string::npos) << r.output;
-  auto prefs = RunnerProcess::Run({"--save", save, "prefs", "money", "AdsEnabled"});
+  auto prefs = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "AdsEnabled"});
   EXPECT_TRUE(Has(prefs.output, "money\tint\t250\n")) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "AdsEnabled\ttext\tYes\n")) << prefs.output;
 }

@@ -32,7 +32,7 @@ class RunnerTest : public ::testing::Test {
 
   /// Runs tarmac with this test's save and content folders before `args`.
   RunnerProcess::Result Tarmac(std::vector<std::string> args, const std::string& input = "") {
-    std::vector<std::string> all{"--save", save(), "--content", dir.File("content")};
+    std::vector<std::string> all{"--seed", "1", "--save", save(), "--content", dir.File("content")};
     all.insert(all.end(), args.begin(), args.end());
     auto result = RunnerProcess::Run(all, input);
     EXPECT_FALSE(result.timedOut) << result.output;
@@ -189,7 +189,7 @@ TEST_F(RunnerTest, MissingScriptOrContentFails) {
   EXPECT_EQ(script.exitCode, 1) << script.output;
   EXPECT_TRUE(Has(script.output, "error: cannot read the script")) << script.output;
 
-  auto content = RunnerProcess::Run({"--save", save(), "--content", dir.File("nowhere"), "autoplay"});
+  auto content = RunnerProcess::Run({"--seed", "1", "--save", save(), "--content", dir.File("nowhere"), "autoplay"});
   EXPECT_EQ(content.exitCode, 1) << content.output;
   EXPECT_TRUE(Has(content.output, "error: cannot load the game's content")) << content.output;
 }
@@ -240,7 +240,7 @@ TEST_F(RunnerTest, BootsTheGamesOwnFirstScene) {
   if (json["scenes"].empty()) GTEST_SKIP() << "the build lists no scenes yet";
   const std::string first = json["scenes"][0].get<std::string>();
 
-  auto r = RunnerProcess::Run({"--save", save(), "play"}, "frames 2\nstate\n");
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save(), "play"}, "frames 2\nstate\n");
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Has(r.output, "loaded scene " + first + " (index 0)\n")) << r.output;

@@ -14,7 +14,7 @@ using tarmac::test::kPastTheRateDialog;
 /// A save that has had its first run: three trucks, only the first unlocked.
 std::string FirstRun(tarmac::test::TempDir& dir) {
   const std::string save = dir.File("save");
-  auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\n");
+  auto first = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\n");
   EXPECT_EQ(first.exitCode, 0) << first.output;
   return save;
 }
@@ -33,10 +33,10 @@ std::string AfterScreen(const std::string& output, int n) {
 TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  auto money = RunnerProcess::Run({"--save", save, "prefs", "--set", "money=20000"});
+  auto money = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=20000"});
   ASSERT_EQ(money.exitCode, 0) << money.output;
 
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap >\n"
                                                             "wait 1.5\n"
                                                             "screen\n"
@@ -53,7 +53,7 @@ TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
   EXPECT_FALSE(Has(unlocked, "LockedBar")) << unlocked;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "vehicle_1_unlocked"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "vehicle_1_unlocked"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t5000\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "vehicle_1_unlocked\tint\t1\n")) << stored.output;
 }
@@ -61,9 +61,9 @@ TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
 TEST(ShopAndWheelE2E, ALockedSlotLeadsIntoNoDrivingSceneUntilItIsUnlocked) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=15000"}).exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=15000"}).exitCode, 0);
 
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap >\n"
                                                             "wait 1.5\n"
                                                             "screen\n"
@@ -91,7 +91,7 @@ TEST(ShopAndWheelE2E, ALockedSlotLeadsIntoNoDrivingSceneUntilItIsUnlocked) {
       << r.output;
   EXPECT_TRUE(Has(r.output, "loaded scene Terrain1 (index ")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money", "selected_vehicle", "vehicle_1_unlocked"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "selected_vehicle", "vehicle_1_unlocked"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t0\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "selected_vehicle\tint\t1\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "vehicle_1_unlocked\tint\t1\n")) << stored.output;
@@ -100,9 +100,9 @@ TEST(ShopAndWheelE2E, ALockedSlotLeadsIntoNoDrivingSceneUntilItIsUnlocked) {
 TEST(ShopAndWheelE2E, WithNothingOwnedTheVehicleButtonsSayNoVehicleIsSelected) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "owned_vehicles_number=0"}).exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "owned_vehicles_number=0"}).exitCode, 0);
 
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "frames 2\n"
                                                             "screen\n"
                                                             "tap CUSTOMIZE\n"
@@ -126,16 +126,16 @@ TEST(ShopAndWheelE2E, WithNothingOwnedTheVehicleButtonsSayNoVehicleIsSelected) {
   EXPECT_TRUE(Has(AfterScreen(r.output, 2), "text \"TARMAC GARAGE\" Canvas/Panels/MainMenu/Title\n")) << r.output;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "selected_vehicle"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "selected_vehicle"});
   EXPECT_TRUE(Has(stored.output, "selected_vehicle\t(none)\n")) << stored.output;
 }
 
 TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomReadyToDriveAtTheNextVisit) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=13000"}).exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=13000"}).exitCode, 0);
 
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap SHOP\n"
                                                             "wait 1.5\n"
                                                             "tap ATVS\n"
@@ -152,12 +152,12 @@ TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomReadyToDriveAtTheNe
   EXPECT_TRUE(Has(r.output, "Bought Car4 as owned vehicle 3\n")) << r.output;
   EXPECT_TRUE(Has(AfterScreen(r.output, 2), "button \"SHOP\" Canvas/Panels/MainMenu/Shop\n")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "money"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t1000\n")) << stored.output;
 
   // The row is built when the garage loads: the ATV stands in slot 3 from the next visit, past
   // the slots that have an unlock price, so it is driven as bought.
-  auto again = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto again = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                                 "tap >\nwait 1.5\ntap >\nwait 1.5\ntap >\nwait 1.5\n"
                                                                 "screen\n");
   EXPECT_EQ(again.exitCode, 0) << again.output;
@@ -170,7 +170,7 @@ TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomReadyToDriveAtTheNe
 TEST(ShopAndWheelE2E, ASpinUsesTheTicketAndPaysWhatThePointerStopsOn) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  auto r = RunnerProcess::Run({"--save", save, "play"}, std::string(kPastTheRateDialog) +
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap \"SPIN WHEEL\"\n"
                                                             "frames 1\n"
                                                             "screen\n"
@@ -202,7 +202,7 @@ TEST(ShopAndWheelE2E, ASpinUsesTheTicketAndPaysWhatThePointerStopsOn) {
   EXPECT_TRUE(Has(AfterScreen(r.output, 4), "button \"SPIN WHEEL\" Canvas/Panels/MainMenu/SpinWheel\n")) << r.output;
   EXPECT_FALSE(Has(r.output, "error: ")) << r.output;
 
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "wheel_spin_count"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "wheel_spin_count"});
   const bool ticketWon = reward.rfind("Ticket ", 0) == 0;
   if (!ticketWon) {
     EXPECT_TRUE(Has(stored.output, "wheel_spin_count\tint\t0\n")) << stored.output;

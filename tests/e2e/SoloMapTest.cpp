@@ -21,7 +21,7 @@ TEST(SoloMapE2E, TheMainMenusSoloButtonOpensTheSoloMapsAndACardDrivesTheMapWitho
       "wait 2\n"
       "state\n"
       "screen\n";
-  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"}, script, {}, 120.0);
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "play"}, script, {}, 120.0);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   // A card's texts are listed with its label, so its lock and price are read before a tap.
@@ -53,7 +53,7 @@ TEST(SoloMapE2E, TheSoloMapsPauseDialogCoversTheDriveAndItsExitLeadsBackToTheGar
       "screen\n"
       "wait 3\n"
       "state\n";
-  auto r = RunnerProcess::Run({"--save", dir.File("save"), "play"}, script, {}, 120.0);
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "play"}, script, {}, 120.0);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_TRUE(Has(r.output, "loaded scene Map0")) << r.output;
   EXPECT_TRUE(Has(r.output, "button \"II\" Canvas/PauseButton\n")) << r.output;
