@@ -1,5 +1,7 @@
 #include "game/driving/TrafficSpawnner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/content/Template.h"
@@ -76,13 +78,17 @@ void TrafficSpawnner::LayOutPath(std::size_t i) {
   if (!first || !path) return;
   first->BuildMotion();
   const float run = first->duration();
-  const int n = engine::Mathf::Min(static_cast<int>(run / _vehicleSize), _traffic);
+  // A crawling mover (speed 1e-30) makes a run no int can count: the path then holds them all.
+  const float fits = run / _vehicleSize;
+  const int n = std::isfinite(fits) && fits < static_cast<float>(_traffic) ? static_cast<int>(std::max(fits, 0.0f))
+                                                                            : _traffic;
   for (int k = 1; k < n; ++k)
     if (engine::WaypointMover* car = CreateCar(k, *path)) movers.push_back(car);
 
   first->GotoTime(0.0f, true);
   if (n < 2) return;
-  const float spare = (run - _vehicleSize * static_cast<float>(n)) / static_cast<float>(n - 1);
+  float spare = (run - _vehicleSize * static_cast<float>(n)) / static_cast<float>(n - 1);
+  if (!std::isfinite(spare)) spare = 0.0f;
   float t = _vehicleSize + engine::Random::Range(0.0f, spare);
   for (std::size_t k = 1; k < movers.size(); ++k) {
     engine::Ref<engine::WaypointMover> mover = movers[k];

@@ -94,6 +94,27 @@ TEST_F(Traffic, EachPathGetsAsManyCarsAsItsRunHoldsEachAtLeastAGapBehindTheOneBe
   }
 }
 
+// A crawling mover makes a run too long for an int to count: the path holds the full count, each
+// car still on the path.
+TEST_F(Traffic, AMoverTooSlowToCountItsRunStillGetsTheFullCount) {
+  // Inactive at the load, so the first car can be slowed before the path is laid out.
+  Load(Path("PathA", 100, 80.0f) + R"(,
+      { "name": "Spawner2", "active": false, "components": [ { "type": "TrafficSpawnner", "_traffic": 7,
+        "_pathList": ["@PathA#WaypointPath"], "_preafabList": ["res:Traffic/TrafficCar1"] } ] })");
+  Find("Spawner2")->SetActive(true);
+  auto* spawner = Find("Spawner2")->GetComponent<game::TrafficSpawnner>();
+  ASSERT_EQ(spawner->_splineMoves.size(), 1u);
+  ASSERT_EQ(spawner->_splineMoves[0].size(), 1u) << "laid out already";
+  spawner->_splineMoves[0].front()->speed = 1e-30f;
+  t.Frames(1);
+  const auto& movers = spawner->_splineMoves[0];
+  ASSERT_EQ(movers.size(), 7u);
+  for (const auto& mover : movers) {
+    const float z = mover->transform().position().z;
+    EXPECT_TRUE(z >= -0.01f && z <= 80.01f) << mover->name() << " at " << z;
+  }
+}
+
 TEST_F(Traffic, ATrafficOutOfRangeIsClampedAndASpawnerWithoutTemplatesIsLogged) {
   engine::LogCapture log;
   Load(Path("PathA", 100, 80) + R"(,
