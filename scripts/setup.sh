@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Safe to run again: it installs only what is
-# missing, and only touches apt when running as root.
+# missing, and only touches apt when running as root. `--fuzz` adds what the fuzz build
+# (scripts/fuzz.sh) needs: clang 14 and its runtime libraries, libFuzzer among them.
 set -euo pipefail
 
 # python3 runs the content generators in tools/, which the tests check against the tree.
 packages=(cmake g++ ninja-build pkg-config libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -72,7 +72,7 @@ void TPC_Bridge::SetCharacterPosition(engine::Transform* vehicle) {
     return;
   }
   const engine::Vector3 at = vehicle->position();
-  position = engine::Vector3(at.x - kBesideVehicle, at.y, at.z);
+  position = engine::Vector3{at.x - kBesideVehicle, at.y, at.z};
   if (character) {
     character->SetPosition(position);
     character->LookAt(at);
