@@ -66,23 +66,23 @@ TEST(GarageShellE2E, AFreshSaveReachesTheMainMenuOwnsTheTrucksAndPlayOpensTheMod
 TEST(GarageShellE2E, ALaunchEndedBeforeTheGarageRanLeavesTheFirstGarageVisitWithoutTheRateDialog) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  auto cut = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nquit\n");
+  auto cut = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nquit\n");
   ASSERT_EQ(cut.exitCode, 0) << cut.output;
   ASSERT_TRUE(Has(cut.output, "loaded scene Garage")) << cut.output;
-  auto stored = RunnerProcess::Run({"--save", save, "prefs", "number_of_runs", "firstrun"});
+  auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "number_of_runs", "firstrun"});
   ASSERT_TRUE(Has(stored.output, "number_of_runs\tint\t1\n")) << stored.output;
   ASSERT_FALSE(Has(stored.output, "firstrun\tint")) << "the garage must not have run: " << stored.output;
 
-  auto first = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
+  auto first = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
   EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_FALSE(Has(first.output, "DialogCanvas/RateDialog")) << first.output;
   EXPECT_TRUE(Has(first.output, "button \"CUSTOMIZE\" Canvas/Panels/MainMenu/Customize\n")) << first.output;
 
-  stored = RunnerProcess::Run({"--save", save, "prefs", "number_of_runs", "firstrun"});
+  stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "number_of_runs", "firstrun"});
   EXPECT_TRUE(Has(stored.output, "number_of_runs\tint\t2\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "firstrun\tint\t1\n")) << stored.output;
 
-  auto next = RunnerProcess::Run({"--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
+  auto next = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, "frames 3\nframes 3\nscreen\n");
   EXPECT_TRUE(Has(next.output, "button \"NOT NOW\" DialogCanvas/RateDialog/No\n")) << next.output;
 }
 
@@ -95,7 +95,7 @@ TEST(GarageShellE2E, TheSeedDecidesTheFirstRunsPlayerNameAndWithoutOneEachInstal
     seed.insert(seed.end(), "play");
     auto r = RunnerProcess::Run(seed, "frames 5\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    auto prefs = RunnerProcess::Run({"--save", save, "prefs", "multiplayer_username"});
+    auto prefs = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "multiplayer_username"});
     EXPECT_EQ(prefs.output.rfind("multiplayer_username\ttext\tplayer", 0), 0u) << prefs.output;
     return prefs.output;
   };

@@ -43,7 +43,7 @@ TEST(LessonScreen, TheWaitPointsCountdownIsOnTheScreen) {
 // every later one is marked locked.
 TEST(LessonScreen, TheLevelSelectMarksTheLockedLevels) {
   tarmac::test::TempDir dir;
-  auto r = tarmac::test::RunnerProcess::Run({"--save", dir.File("save"), "play"},
+  auto r = tarmac::test::RunnerProcess::Run({"--seed", "1", "--save", dir.File("save"), "play"},
                                             "wait 3\n"
                                             "tap PLAY\n"
                                             "wait 2\n"

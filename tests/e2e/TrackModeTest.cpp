@@ -15,7 +15,7 @@ using tarmac::test::Has;
 TEST(TrackModeE2E, TheBoughtTimeAttackCardDrivenFlatOutPaysItsPlaceOnceAndShowsTheBestTimeNextTime) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  ASSERT_EQ(RunnerProcess::Run({"--save", save, "prefs", "--set", "money=5000"}).exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=5000"}).exitCode, 0);
   const std::string toTheCard =
       "tap PLAY\n"
       "wait 2\n"
@@ -35,7 +35,7 @@ TEST(TrackModeE2E, TheBoughtTimeAttackCardDrivenFlatOutPaysItsPlaceOnceAndShowsT
                              "tap Canvas/Panels/TrackSelection/Track1Reverse/Play\n"
                              "wait 3\n"
                              "screen\n";
-  auto r = RunnerProcess::Run({"--save", save, "play"}, script, {}, 240.0);
+  auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, script, {}, 240.0);
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Has(r.output, "text \"TIME ATTACK\" LoadingCard/TitleMode")) << r.output;
@@ -49,7 +49,7 @@ TEST(TrackModeE2E, TheBoughtTimeAttackCardDrivenFlatOutPaysItsPlaceOnceAndShowsT
   ASSERT_NE(at, std::string::npos);
   const std::string time = r.output.substr(at + 24, 8);
   EXPECT_TRUE(Has(r.output, "text \"" + time + "\" LoadingCard/BestResult/Value")) << time << "\n" << r.output;
-  auto prefs = RunnerProcess::Run({"--save", save, "prefs", "money", "reverse_best_result_time_0"});
+  auto prefs = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "reverse_best_result_time_0"});
   EXPECT_TRUE(Has(prefs.output, "money\tint\t3000\n")) << prefs.output;
   EXPECT_TRUE(Has(prefs.output, "reverse_best_result_time_0\tfloat\t5")) << prefs.output;
 }
