@@ -13,13 +13,6 @@
 namespace game {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 /// |a - b| as a float, without overflow.
@@ -159,6 +152,24 @@ std::string Helper::AddSpacesToUppercase(std::string_view text) {
   return out;
 }
 
+std::string Helper::Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string Helper::Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool Helper::NameHas(std::string_view name, std::string_view part) {
+  return Lower(name).find(part) != std::string::npos;
+}
+
 std::string Helper::FilterAxleName(std::string_view nameOriginal) {
   const std::string lower = Lower(nameOriginal);
   if (lower == "trophy") return "Champion";
@@ -196,22 +207,25 @@ std::string Helper::ColorToString(const engine::Color& color, bool displayAlpha)
   return text;
 }
 
-engine::Color Helper::StringToColor(std::string_view c, float alpha) {
-  engine::Color color = engine::Color::white();
+bool Helper::TryStringToColor(std::string_view c, engine::Color& out) {
   const std::string_view digits = c.empty() || c.front() != '#' ? std::string_view() : c.substr(1);
   const std::size_t n = digits.size();
   bool valid = n == 3 || n == 4 || n == 6 || n == 8;
   for (char d : digits) valid = valid && HexDigit(d) >= 0;
-  if (valid) {
-    const bool shortForm = n <= 4;
-    auto channel = [&](std::size_t i) {
-      const int value = shortForm ? HexDigit(digits[i]) * 17 : HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]);
-      return static_cast<float>(value) / 255.0f;
-    };
-    color = {channel(0), channel(1), channel(2), (n == 4 || n == 8) ? channel(3) : 1.0f};
-  } else {
+  if (!valid) return false;
+  const bool shortForm = n <= 4;
+  auto channel = [&](std::size_t i) {
+    const int value = shortForm ? HexDigit(digits[i]) * 17 : HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]);
+    return static_cast<float>(value) / 255.0f;
+  };
+  out = {channel(0), channel(1), channel(2), (n == 4 || n == 8) ? channel(3) : 1.0f};
+  return true;
+}
+
+engine::Color Helper::StringToColor(std::string_view c, float alpha) {
+  engine::Color color = engine::Color::white();
+  if (!TryStringToColor(c, color))
     engine::Log::Warning("Helper: \"" + std::string(c) + "\" is not colour text; white is used");
-  }
   if (alpha > -1.0f) color.a = alpha;
   return color;
 }

@@ -44,6 +44,13 @@ class Helper {
   static bool TryParseInt(std::string_view text, int& value);
   /// The pieces between occurrences of `delimiter`, empty ones included.
   static std::vector<std::string> Explode(std::string_view str, std::string_view delimiter);
+  /// The text with the letters A-Z lowered and every other byte as it is, whatever the locale:
+  /// names are matched this way.
+  static std::string Lower(std::string_view text);
+  /// The text with the letters a-z raised and every other byte as it is.
+  static std::string Upper(std::string_view text);
+  /// Whether `name` contains `part` in any case; `part` is written in lower case.
+  static bool NameHas(std::string_view name, std::string_view part);
   /// "FrontBumpers" gives "Front Bumpers": a space before each upper-case letter but the first character.
   static std::string AddSpacesToUppercase(std::string_view text);
   /// The shown name of an axle.
@@ -57,6 +64,9 @@ class Helper {
   /// Reads "#RRGGBB" or "#RRGGBBAA" (also "#RGB", "#RGBA"); `alpha` above -1 replaces the alpha.
   /// Text that is not a colour gives white, with a log line.
   static engine::Color StringToColor(std::string_view c, float alpha = -1.0f);
+  /// Reads colour text as StringToColor does; false, `out` untouched and nothing logged, when
+  /// the text is no colour.
+  static bool TryStringToColor(std::string_view c, engine::Color& out);
   /// A hundredth of the price, truncated toward zero.
   static int MoneyToGold(int price);
   /// A random look's pick from a list of `count` variants: 1 to count - 1, never the stock

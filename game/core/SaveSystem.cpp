@@ -1,6 +1,5 @@
 #include "game/core/SaveSystem.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 
@@ -303,9 +302,7 @@ void SaveSystem::OwnedVehicleMetallicActiveSet(int index, int metallic) { kMetal
 std::string SaveSystem::OwnedVehicleGetWrapColor(int index) { return kWrapColor.Get(index); }
 void SaveSystem::OwnedVehicleSetWrapColor(int index, std::string_view color) { kWrapColor.Set(color, index); }
 float SaveSystem::OwnedVehicleGetWrapSettings(int index, std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const float fallback = lower.find("offset") != std::string::npos ? 0.0f : kWrapSettings.defaultValue();
+  const float fallback = Helper::NameHas(name, "offset") ? 0.0f : kWrapSettings.defaultValue();
   return kWrapSettings.GetOr(fallback, index, name);
 }
 void SaveSystem::OwnedVehicleSetWrapSettings(int index, std::string_view name, float value) {

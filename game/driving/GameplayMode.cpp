@@ -3,7 +3,6 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/WaitRealSeconds.h"
 #include "engine/platform/Analytics.h"
 #include "game/core/AdsManager.h"
 #include "game/core/Dialogs.h"
@@ -69,27 +68,21 @@ std::string GameplayMode::TerrainScene(int terrain) {
 
 bool GameplayMode::Refused() const {
   // A second click would change the city under the load on its way, or load it twice.
-  if (!loadPending_) return false;
-  engine::Log::Info("GameplayMode: a city is loading already; the click is ignored");
-  return true;
+  return load_.Refuse("GameplayMode: a city is loading already; the click is ignored");
 }
 
 void GameplayMode::LoadGame() {
   if (Refused()) return;
-  loadPending_ = true;
   if (Dialogs::instance && Dialogs::instance->loadingGame) Dialogs::instance->loadingGame->SetActive(true);
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  StartRoutine(LoadAfterDelay(TerrainScene(GamePlayData::terrain)));
-}
-
-engine::Routine GameplayMode::LoadAfterDelay(std::string scene) {
-  co_await engine::WaitRealSeconds(kLoadDelay);
-  if (scene.empty()) {
-    engine::Log::Error("GameplayMode: no city " + std::to_string(GamePlayData::terrain) + "; nothing is loaded");
-    loadPending_ = false;
-    co_return;
-  }
-  engine::SceneManager::LoadScene(scene);
+  load_.Begin(*this, [this, scene = TerrainScene(GamePlayData::terrain)] {
+    if (scene.empty()) {
+      engine::Log::Error("GameplayMode: no city " + std::to_string(GamePlayData::terrain) + "; nothing is loaded");
+      load_.Drop();
+      return;
+    }
+    engine::SceneManager::LoadScene(scene);
+  });
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "game/core/SceneController.h"
+#include "game/driving/DelayedLoad.h"
 
 namespace engine {
 template <class T>
@@ -23,9 +23,6 @@ class GameplayMode : public engine::Component {
   engine::Ref<SceneController> sceneController;
   /// Panel number of the level-select panel.
   static constexpr int kLevelSelectPanel = 17;
-  /// Real seconds between a click and the scene load.
-  static constexpr float kLoadDelay = 2.0f;
-
   static void Describe(engine::ClassBuilder<GameplayMode>& c);
   /// Sends "showModeSelection".
   void OnEnable() override;
@@ -40,13 +37,12 @@ class GameplayMode : public engine::Component {
   /// The terrain scene of a city number: "Terrain1", "Terrain2", or "" for any other number.
   static std::string TerrainScene(int terrain);
   /// A load was started from this panel.
-  bool loadPending() const { return loadPending_; }
+  bool loadPending() const { return load_.pending(); }
 
  private:
-  engine::Routine LoadAfterDelay(std::string scene);
   /// Whether a load is on its way, so the click must be ignored (logged).
   bool Refused() const;
-  bool loadPending_ = false;
+  DelayedLoad load_;
 };
 
 }  // namespace game

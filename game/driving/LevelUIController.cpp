@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/WaitRealSeconds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,25 +53,18 @@ void LevelUIController::ClickLevel(engine::SceneObject& button) {
   const int n = label ? Helper::StringToInt(label->text) : -1;
   if (!SaveSystem::IsLevelUnlocked(n - 1, GamePlayData::terrain)) return;
   // A second load would start the city again over the first one.
-  if (loadPending_) {
-    engine::Log::Info("Level select: a level is loading already; the click is ignored");
-    return;
-  }
-  loadPending_ = true;
+  if (load_.Refuse("Level select: a level is loading already; the click is ignored")) return;
   GamePlayData::level = n - 1;
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
   if (Dialogs::instance) LoadingMessages::ShowOverlay(Dialogs::instance->loadingGame.get(), true);
-  StartRoutine(LoadAfterDelay(GameplayMode::TerrainScene(GamePlayData::terrain)));
-}
-
-engine::Routine LevelUIController::LoadAfterDelay(std::string scene) {
-  co_await engine::WaitRealSeconds(kLoadDelay);
-  if (scene.empty()) {
-    engine::Log::Error("Level select: no city " + std::to_string(GamePlayData::terrain) + "; nothing is loaded");
-    loadPending_ = false;
-    co_return;
-  }
-  engine::SceneManager::LoadScene(scene);
+  load_.Begin(*this, [this, scene = GameplayMode::TerrainScene(GamePlayData::terrain)] {
+    if (scene.empty()) {
+      engine::Log::Error("Level select: no city " + std::to_string(GamePlayData::terrain) + "; nothing is loaded");
+      load_.Drop();
+      return;
+    }
+    engine::SceneManager::LoadScene(scene);
+  });
 }
 
 }  // namespace game

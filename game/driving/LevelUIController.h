@@ -5,8 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "game/driving/DelayedLoad.h"
 
 namespace engine {
 template <class T>
@@ -34,19 +34,15 @@ class LevelUIController : public engine::Component {
   engine::Color unlockedColor{1.0f, 1.0f, 1.0f, 1.0f};
   /// The page's buttons in hierarchy order.
   std::vector<engine::Ref<engine::Transform>> levelButtons;
-  /// Real seconds between a click and the scene load.
-  static constexpr float kLoadDelay = 2.0f;
-
   static void Describe(engine::ClassBuilder<LevelUIController>& c);
   void OnStart() override;
   void SetButtons();
   /// Plays the level whose number the button shows, when it is unlocked.
   void ClickLevel(engine::SceneObject& button);
-  bool loadPending() const { return loadPending_; }
+  bool loadPending() const { return load_.pending(); }
 
  private:
-  engine::Routine LoadAfterDelay(std::string scene);
-  bool loadPending_ = false;
+  DelayedLoad load_;
 };
 
 }  // namespace game

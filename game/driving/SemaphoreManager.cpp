@@ -1,21 +1,15 @@
 #include "game/driving/SemaphoreManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Helper.h"
 
 namespace game {
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return text;
-}
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -39,7 +33,7 @@ void SemaphoreManager::OnStart() {
   int signals = 0;
   for (const auto& child : gameObject().children()) {
     const std::string& name = child->name();
-    const std::string lower = Lower(name);
+    const std::string lower = Helper::Lower(name);
     if (name.find('s') != std::string::npos && lights < kSlots) {
       semaphores[static_cast<std::size_t>(lights)] = child.get();
       if (auto* renderer = child->GetComponent<engine::MeshRenderer>()) {

@@ -1,7 +1,5 @@
 #include "game/garage/Body.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,17 +31,6 @@ void Body::Describe(engine::ClassBuilder<Body>& c) {
       .Method("ClickPreviousPart", &Body::ClickPreviousPart)
       .Method("ClickNextPart", &Body::ClickNextPart);
 }
-
-namespace {
-
-std::string Cased(std::string text, bool upper) {
-  std::transform(text.begin(), text.end(), text.begin(), [upper](unsigned char ch) {
-    return static_cast<char>(upper ? std::toupper(ch) : std::tolower(ch));
-  });
-  return text;
-}
-
-}  // namespace
 
 void Body::OnCreate() {
   ClaimInstance(instance, *this);
@@ -83,7 +70,7 @@ void Body::ShowMod(bool) {
   engine::SceneObject* group = Group();
   if (!group) return;
   TempCustomize* temp = TempCustomize::instance.get();
-  std::string label = Cased(group->name(), true);
+  std::string label = Helper::Upper(group->name());
   std::replace(label.begin(), label.end(), '_', ' ');
   if (modText) modText->text = label;
   if (temp && activeMod < static_cast<int>(temp->bodyMods.size()))
@@ -100,7 +87,7 @@ void Body::ShowPart() {
   engine::SceneObject* group = Group();
   if (!group) return;
   TempCustomize* temp = TempCustomize::instance.get();
-  const std::string label = Cased(Label(), false);
+  const std::string label = Helper::Lower(Label());
   for (int n = 0; n < group->childCount(); ++n) {
     engine::SceneObject* variant = group->GetChild(n);
     if (n != activePart) {
@@ -114,9 +101,7 @@ void Body::ShowPart() {
     if (group->name() == "Spare_Wheel" && vehicleBuilder) vehicleBuilder->RefreshSpareWheel(&variant->transform());
     if (label.find("roof light") != std::string::npos)
       for (int c = 0; c < variant->childCount(); ++c) variant->GetChild(c)->SetActive(false);
-    const auto first = label.find_first_not_of(' ');
-    const std::string trimmed = first == std::string::npos ? "" : label.substr(first, label.find_last_not_of(' ') - first + 1);
-    if (trimmed == "lights") {
+    if (Helper::Trim(label) == "lights") {
       frontLightsObject = variant;
       variant->SetActive(true);
     } else if (frontLightsObject) {
@@ -168,7 +153,7 @@ void Body::SetColor(const engine::Color& picked) {
   if (!temp || activeMod < 0 || activeMod >= static_cast<int>(temp->bodyModColors.size())) return;
   const std::string color = Helper::ColorToString(picked);
   temp->bodyModColors[static_cast<std::size_t>(activeMod)] = color;
-  const std::string label = Cased(Label(), true);
+  const std::string label = Helper::Upper(Label());
   if (!currentPart) return;
   if (label == "LIGHTS") {
     temp->lightsColor = color;

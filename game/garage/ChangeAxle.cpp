@@ -1,6 +1,5 @@
 #include "game/garage/ChangeAxle.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -153,9 +152,7 @@ void ChangeAxle::ShowSuspension(int active, bool front) {
 
 std::string ChangeAxle::TypeTitle(Suspension::SuspensionType type) {
   const auto& names = engine::EnumText<Suspension::SuspensionType>::names;
-  std::string title = Helper::FilterAxleName(names[static_cast<std::size_t>(type)]);
-  for (char& ch : title) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return title;
+  return Helper::Upper(Helper::FilterAxleName(names[static_cast<std::size_t>(type)]));
 }
 
 void ChangeAxle::InstallSuspensionData() {

@@ -1,7 +1,6 @@
 #include "game/garage/CustomizeController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -94,35 +93,13 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-bool NameHas(const std::string& name, std::string_view part) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return lower.find(part) != std::string::npos;
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return text;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return text;
-}
-
 std::string Without(std::string text, char gone) {
   text.erase(std::remove(text.begin(), text.end(), gone), text.end());
   return text;
 }
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 /// The option label of a body-part group: "Front_Bumpers" reads "FRONT BUMPERS".
-std::string GroupLabel(const std::string& name) { return Without(Upper(Helper::AddSpacesToUppercase(name)), '_'); }
+std::string GroupLabel(const std::string& name) { return Without(Helper::Upper(Helper::AddSpacesToUppercase(name)), '_'); }
 
 int PriceOf(const engine::SceneObject* variant) {
   const auto* tag = variant ? variant->GetComponent<Price>() : nullptr;
@@ -286,7 +263,7 @@ void CustomizeController::SwitchMenu() {
       auto* image = entry->GetComponent<engine::Image>();
       if (!image) continue;
       if (i == selectedMenu) image->color = activeSidebarMenuColor;
-      else if (!NameHas(entry->name(), "random")) image->color = engine::Color::clear();
+      else if (!Helper::NameHas(entry->name(), "random")) image->color = engine::Color::clear();
     }
   }
   DestroyOptionItems();
@@ -689,7 +666,7 @@ void CustomizeController::ShowPart() {
   engine::SceneObject* group = Group(activeMod);
   if (!group) return;
   TempCustomize* temp = TempCustomize::instance.get();
-  const std::string label = Lower(ActiveGroupLabel());
+  const std::string label = Helper::Lower(ActiveGroupLabel());
   for (int n = 0; n < group->childCount(); ++n) {
     engine::SceneObject* variant = group->GetChild(n);
     if (n != activePart) {
@@ -702,7 +679,7 @@ void CustomizeController::ShowPart() {
     if (group->name() == "Spare_Wheel" && Builder()) Builder()->RefreshSpareWheel(&variant->transform());
     if (label.find("roof light") != std::string::npos)
       for (int c = 0; c < variant->childCount(); ++c) variant->GetChild(c)->SetActive(false);
-    if (Trim(label) == "lights") {
+    if (Helper::Trim(label) == "lights") {
       frontLightsObject = variant;
       variant->SetActive(true);
     } else if (frontLightsObject) {
@@ -720,7 +697,7 @@ void CustomizeController::SetColor(const engine::Color& picked) {
     temp->bodyModColors[static_cast<std::size_t>(activeMod)] = color;
   }
   temp->RefreshEverything();
-  const std::string label = Upper(ActiveGroupLabel());
+  const std::string label = Helper::Upper(ActiveGroupLabel());
   if (label == "SPARE WHEEL" || !currentPart) return;
   auto* renderer = currentPart->GetComponent<engine::MeshRenderer>();
   const bool fender = label.find("FENDER") != std::string::npos;
@@ -736,8 +713,8 @@ void CustomizeController::SetColor(const engine::Color& picked) {
   const auto slot = [&materials](std::size_t i) { return i < materials.size() ? materials[i].get() : nullptr; };
   if (fender) {
     // A fender's random-coloured material is left alone; its painted one takes the colour.
-    if (slot(0) && !NameHas(slot(0)->name(), "random")) slot(0)->SetColor(picked);
-    else if (slot(1) && !NameHas(slot(1)->name(), "random")) slot(1)->SetColor(picked);
+    if (slot(0) && !Helper::NameHas(slot(0)->name(), "random")) slot(0)->SetColor(picked);
+    else if (slot(1) && !Helper::NameHas(slot(1)->name(), "random")) slot(1)->SetColor(picked);
     return;
   }
   if (slot(0) && slot(0)->HasProperty("_Color")) slot(0)->SetColor(picked);
@@ -751,7 +728,7 @@ void CustomizeController::FindBodyMaterial() {
   if (!body) return;
   const auto& materials = body->materials();
   for (std::size_t i = 0; i < materials.size(); ++i)
-    if (materials[i] && NameHas(materials[i]->name(), "bodycolor")) {
+    if (materials[i] && Helper::NameHas(materials[i]->name(), "bodycolor")) {
       bodyMaterialIndex = static_cast<int>(i);
       defaultMaterial = materials[i];
     }

@@ -1,10 +1,10 @@
 #include "game/vehicles/HR_InGarage.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/Helper.h"
 
 namespace game {
 
@@ -18,9 +18,7 @@ void HR_InGarage::OnCreate() {
 void HR_InGarage::OnStart() { SilenceInGarage(); }
 
 void HR_InGarage::SilenceInGarage() {
-  std::string scene = engine::SceneManager::activeSceneName();
-  for (char& c : scene) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (!carController || scene.find("garage") == std::string::npos) return;
+  if (!carController || !Helper::NameHas(engine::SceneManager::activeSceneName(), "garage")) return;
   carController->engineRunning = false;
   carController->maxEngineSoundVolume = 0.0f;
 }

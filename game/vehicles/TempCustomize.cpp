@@ -1,7 +1,6 @@
 #include "game/vehicles/TempCustomize.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -66,12 +65,6 @@ void TempCustomize::Describe(engine::ClassBuilder<TempCustomize>& c) {
 }
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return out;
-}
 
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
@@ -190,7 +183,7 @@ void TempCustomize::ResetOEM() {
   bodyMods.clear();
   bodyModColors.clear();
   for (const auto& group : builder->bodyMods) {
-    const std::string name = group ? Lower(group->name()) : std::string();
+    const std::string name = group ? Helper::Lower(group->name()) : std::string();
     const bool bumper = Has(name, "bumper") && (Has(name, "front") || Has(name, "rear"));
     bodyMods.push_back(0);
     bodyModColors.push_back(bumper ? bodyColor : "#FFFFFF");
@@ -228,7 +221,7 @@ void TempCustomize::RandomSetup() {
   for (int n = 0; n < groups; ++n) {
     const auto& group = builder->bodyMods[static_cast<std::size_t>(n)];
     if (!group) continue;
-    const std::string name = Lower(group->name());
+    const std::string name = Helper::Lower(group->name());
     const bool lightsOnly = Has(name, "lights") && !Has(name, "_lights");
     bodyMods[static_cast<std::size_t>(n)] = lightsOnly ? 0 : Helper::RandomVariant(group->childCount());
     const bool paintedLikeBody = (Has(name, "bumper") && (Has(name, "front") || Has(name, "rear"))) || Has(name, "fender");

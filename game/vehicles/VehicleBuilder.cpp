@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
 
-#include "engine/content/FieldCodec.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,12 +27,6 @@ namespace game {
 TARMAC_REGISTER_COMPONENT(VehicleBuilder, engine::Component)
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -152,7 +144,7 @@ void VehicleBuilder::FindWindows() {
     if (!renderer) return nullptr;
     std::shared_ptr<engine::Material> found;
     for (const auto& m : renderer->materials())
-      if (m && Contains(Lower(m->name()), "windows")) found = m;
+      if (m && Helper::NameHas(m->name(), "windows")) found = m;
     return found;
   };
   windowsMaterial = lastWindows(bodyColor.get());
@@ -172,13 +164,9 @@ bool VehicleBuilder::ReadColor(std::string_view text, engine::Color& out) {
     out = engine::Color::white();
     return true;
   }
-  engine::Color probe;
-  if (!engine::detail::ReadColorText(text, probe)) {
-    engine::Log::Warning("VehicleBuilder: \"" + std::string(text) + "\" is not colour text; the colour stays");
-    return false;
-  }
-  out = Helper::StringToColor(text);
-  return true;
+  if (Helper::TryStringToColor(text, out)) return true;
+  engine::Log::Warning("VehicleBuilder: \"" + std::string(text) + "\" is not colour text; the colour stays");
+  return false;
 }
 
 std::vector<std::shared_ptr<engine::Material>> VehicleBuilder::PaintMaterials() const {
@@ -535,7 +523,7 @@ engine::SceneObject* VehicleBuilder::ShowOnly(engine::SceneObject& group, int v)
 }
 
 void VehicleBuilder::ColorVariant(engine::SceneObject& group, engine::SceneObject& variant, std::string_view color) {
-  const std::string name = Lower(group.name());
+  const std::string name = Helper::Lower(group.name());
   if (name == "winch") return;
   auto* renderer = variant.GetComponent<engine::MeshRenderer>();
   if (!renderer) return;
@@ -543,8 +531,8 @@ void VehicleBuilder::ColorVariant(engine::SceneObject& group, engine::SceneObjec
   if (!ReadColor(color, k)) return;
   const auto& mats = renderer->materials();
   if (Contains(name, "fender")) {
-    if (!mats.empty() && mats[0] && Contains(Lower(mats[0]->name()), "random")) {
-      if (mats.size() >= 2 && mats[1] && !Contains(Lower(mats[1]->name()), "random")) mats[1]->SetColor(k);
+    if (!mats.empty() && mats[0] && Helper::NameHas(mats[0]->name(), "random")) {
+      if (mats.size() >= 2 && mats[1] && !Helper::NameHas(mats[1]->name(), "random")) mats[1]->SetColor(k);
     } else if (!mats.empty() && mats[0]) {
       mats[0]->SetColor(k);
     }
@@ -555,7 +543,7 @@ void VehicleBuilder::ColorVariant(engine::SceneObject& group, engine::SceneObjec
 
 void VehicleBuilder::BumperFirstShow(engine::SceneObject& group, engine::SceneObject& variant, int v,
                                      std::string_view randomColor) {
-  const std::string name = Lower(group.name());
+  const std::string name = Helper::Lower(group.name());
   const bool bumper = Contains(name, "bumper") && (Contains(name, "front") || Contains(name, "rear"));
   if (!bumper || SaveSystem::OwnedVehicleModPartColorFlagIsSet(index, group.name(), v)) return;
   if (index >= 0)
@@ -575,7 +563,7 @@ void VehicleBuilder::CollectDirtAndLights(engine::SceneObject& group, engine::Sc
                                           bool switchLightsOn) {
   if (group.name() == "Spare_Wheel" && variant.name() != "Empty") spareWheel = &variant;
   const bool dirtGroup = std::find(kDirtGroups.begin(), kDirtGroups.end(), group.name()) != kDirtGroups.end();
-  if (dirtGroup && Lower(variant.name()) != "empty") dirtyParts.emplace_back(&variant);
+  if (dirtGroup && Helper::Lower(variant.name()) != "empty") dirtyParts.emplace_back(&variant);
   if (group.name() == "Lights") {
     lights.emplace_back(&variant);
     if (switchLightsOn) LightsOn();
@@ -599,7 +587,7 @@ void VehicleBuilder::SetBodyMods() {
     BumperFirstShow(*group, *shown, v, "");
     CollectDirtAndLights(*group, *shown, false);
     for (const auto& child : shown->children())
-      if (Contains(Lower(child->name()), "smoke")) smokes.emplace_back(child.get());
+      if (Helper::NameHas(child->name(), "smoke")) smokes.emplace_back(child.get());
   }
 }
 

@@ -46,6 +46,24 @@ TEST(Helper, NumbersAndTexts) {
   } spaced[] = {{"FrontBumpers", "Front Bumpers"}, {"ABC", "A B C"}, {"roof", "roof"}, {"sideMirror", "side Mirror"}, {"", ""}};
   for (const auto& row : spaced) EXPECT_EQ(Helper::AddSpacesToUppercase(row.in), row.out);
 
+  // Names are cased and matched letter by letter, whatever the locale; other bytes stay.
+  const struct {
+    const char* in;
+    const char* lower;
+    const char* upper;
+  } cased[] = {{"Front_Bumpers", "front_bumpers", "FRONT_BUMPERS"},
+               {"  Lights 2", "  lights 2", "  LIGHTS 2"},
+               {"Rot\xC3\x96l", "rot\xC3\x96l", "ROT\xC3\x96L"},
+               {"", "", ""}};
+  for (const auto& row : cased) {
+    EXPECT_EQ(Helper::Lower(row.in), row.lower) << '"' << row.in << '"';
+    EXPECT_EQ(Helper::Upper(row.in), row.upper) << '"' << row.in << '"';
+  }
+  EXPECT_TRUE(Helper::NameHas("Mat_BodyColor (Instance)", "bodycolor"));
+  EXPECT_TRUE(Helper::NameHas("RANDOM", "random"));
+  EXPECT_FALSE(Helper::NameHas("Rand_om", "random"));
+  EXPECT_TRUE(Helper::NameHas("anything", ""));
+
   EXPECT_EQ(Helper::FilterAxleName("Trophy"), "Champion");
   EXPECT_EQ(Helper::FilterAxleName("SolidPro"), "Solid Master");
   EXPECT_EQ(Helper::FilterAxleName("Solid Pro"), "Solid Master");
@@ -81,7 +99,16 @@ TEST(Helper, ColourTextBothWays) {
     engine::LogCapture log;
     EXPECT_EQ(Helper::StringToColor(bad), engine::Color::white()) << bad;
     EXPECT_TRUE(log.Contains("is not colour text")) << bad;
+    // The quiet form leaves the colour it was given and says nothing.
+    log.Clear();
+    engine::Color kept = engine::Color::red();
+    EXPECT_FALSE(Helper::TryStringToColor(bad, kept)) << bad;
+    EXPECT_EQ(kept, engine::Color::red()) << bad;
+    EXPECT_TRUE(log.lines().empty()) << bad;
   }
+  engine::Color read;
+  EXPECT_TRUE(Helper::TryStringToColor("#FF7F0033", read));
+  EXPECT_EQ(read, orange);
   // Every colour text written reads back to the same text.
   for (const char* text : {"#000000", "#12AB9F", "#FFFFFF", "#7F7F7F"})
     EXPECT_EQ(Helper::ColorToString(Helper::StringToColor(text)), text);
