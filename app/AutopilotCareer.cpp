@@ -15,6 +15,7 @@
 #include "game/core/GamePlayData.h"
 #include "game/core/SceneController.h"
 #include "game/core/SaveSystem.h"
+#include "game/driving/GameplayMode.h"
 
 namespace app {
 namespace {
@@ -141,8 +142,8 @@ bool AutopilotCareer::Tap(Runner& runner, const std::string& path) {
 int AutopilotCareer::Run(Runner& runner) {
   const RunnerOptions& options = runner.options();
   const std::string& scene = options.career;
-  const char* careerButton = scene == "Terrain1" ? "City1Career" : scene == "Terrain2" ? "City2Career" : nullptr;
-  if (!careerButton || engine::SceneManager::BuildIndexOf(scene) < 0) {
+  const int city = game::GameplayMode::TerrainNumber(scene);
+  if (city < 0 || engine::SceneManager::BuildIndexOf(scene) < 0) {
     runner.Print("error: no career terrain \"" + scene + "\" in the build (Terrain1 or Terrain2)");
     return Runner::kFailed;
   }
@@ -159,7 +160,8 @@ int AutopilotCareer::Run(Runner& runner) {
     return Runner::kFailed;
   if (!RunUntilPanel(runner, mode)) return Runner::kFailed;
   runner.Print("screen: " + TextUnder(mode + "/Title"));
-  if (!Tap(runner, mode + "/" + careerButton)) return Runner::kFailed;
+  // The mode panel's buttons are named after the city's number from 1.
+  if (!Tap(runner, mode + "/City" + std::to_string(city + 1) + "Career")) return Runner::kFailed;
   if (!RunUntilPanel(runner, levels)) return Runner::kFailed;
   runner.Print("screen: " + TextUnder(levels + "/Title") + ", first page " + TextUnder(levels + "/Page0/Level1") +
                " to " + TextUnder(levels + "/Page0/Level5"));

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveSystem.h"
+#include "game/driving/GameplayMode.h"
 #include "game/driving/LevelController.h"
 #include "game/driving/LevelInterface.h"
 #include "game/driving/VehicleSpawner.h"
@@ -56,8 +57,8 @@ Vector3 Flat(Vector3 v) {
 int AutopilotChallenge::Run(Runner& runner) {
   const RunnerOptions& options = runner.options();
   const std::string& scene = options.challengeScene;
-  const char* freeDrive = scene == "Terrain1" ? "City1FreeDrive" : scene == "Terrain2" ? "City2FreeDrive" : nullptr;
-  if (!freeDrive || engine::SceneManager::BuildIndexOf(scene) < 0) {
+  const int city = game::GameplayMode::TerrainNumber(scene);
+  if (city < 0 || engine::SceneManager::BuildIndexOf(scene) < 0) {
     runner.Print("error: no city \"" + scene + "\" in the build (Terrain1 or Terrain2)");
     return Runner::kFailed;
   }
@@ -69,7 +70,7 @@ int AutopilotChallenge::Run(Runner& runner) {
   const std::string mode = "Canvas/Panels/ModeSelection";
   if (!Career::RunUntilPanel(runner, "Canvas/Panels/MainMenu") || !Career::PastTheRateDialog(runner) ||
       !Career::Tap(runner, "Canvas/Panels/MainMenu/UnlockBar/UnlockedBar/Play") || !Career::RunUntilPanel(runner, mode) ||
-      !Career::Tap(runner, mode + "/" + freeDrive))
+      !Career::Tap(runner, mode + "/City" + std::to_string(city + 1) + "FreeDrive"))
     return Runner::kFailed;
   if (!AutopilotLesson::RunUntilScene(runner, scene, Career::kScreenWaitSeconds)) {
     runner.Print("error: the free drive's scene " + scene + " did not start");

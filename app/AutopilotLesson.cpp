@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/GamePlayData.h"
+#include "game/driving/GameplayMode.h"
 
 namespace app {
 bool AutopilotLesson::RunUntilScene(Runner& runner, const std::string& scene, double seconds) {
@@ -23,7 +24,7 @@ bool AutopilotLesson::RunUntilScene(Runner& runner, const std::string& scene, do
 
 bool AutopilotLesson::Enter(Runner& runner) {
   const RunnerOptions& options = runner.options();
-  const int terrain = options.lessonScene == "Terrain1" ? 0 : options.lessonScene == "Terrain2" ? 1 : -1;
+  const int terrain = game::GameplayMode::TerrainNumber(options.lessonScene);
   if (terrain < 0 || engine::SceneManager::BuildIndexOf(options.lessonScene) < 0) {
     runner.Print("error: no career terrain \"" + options.lessonScene + "\" in the build (Terrain1 or Terrain2)");
     return false;

@@ -1,5 +1,7 @@
 #include "game/driving/GameplayMode.h"
 
+#include <array>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -60,10 +62,22 @@ void GameplayMode::OpenScene(int scene) {
   sceneController->SwitchScene(scene);
 }
 
+namespace {
+
+// The city numbers of GamePlayData::terrain and their scenes, in one table.
+constexpr std::array<std::string_view, 2> kTerrainScenes = {"Terrain1", "Terrain2"};
+
+}  // namespace
+
 std::string GameplayMode::TerrainScene(int terrain) {
-  if (terrain == 0) return "Terrain1";
-  if (terrain == 1) return "Terrain2";
-  return "";
+  if (terrain < 0 || terrain >= static_cast<int>(kTerrainScenes.size())) return "";
+  return std::string(kTerrainScenes[static_cast<std::size_t>(terrain)]);
+}
+
+int GameplayMode::TerrainNumber(std::string_view scene) {
+  for (std::size_t i = 0; i < kTerrainScenes.size(); ++i)
+    if (kTerrainScenes[i] == scene) return static_cast<int>(i);
+  return -1;
 }
 
 bool GameplayMode::Refused() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,6 +37,8 @@ class GameplayMode : public engine::Component {
   void LoadGame();
   /// The terrain scene of a city number: "Terrain1", "Terrain2", or "" for any other number.
   static std::string TerrainScene(int terrain);
+  /// The city number of a terrain scene (0 for "Terrain1", 1 for "Terrain2"), or -1.
+  static int TerrainNumber(std::string_view scene);
   /// A load was started from this panel.
   bool loadPending() const { return load_.pending(); }
 

@@ -46,6 +46,16 @@ bool OnScreen(const std::string& path) {
   return false;
 }
 
+// The city number the menus store and the terrain scene it loads are one table, read both ways.
+TEST(CityNumbers, EachCityNumberAndItsTerrainSceneReadBothWays) {
+  using game::GameplayMode;
+  EXPECT_EQ(GameplayMode::TerrainScene(0), "Terrain1");
+  EXPECT_EQ(GameplayMode::TerrainScene(1), "Terrain2");
+  for (int city = 0; city < 2; ++city) EXPECT_EQ(GameplayMode::TerrainNumber(GameplayMode::TerrainScene(city)), city);
+  for (int none : {-1, 2}) EXPECT_EQ(GameplayMode::TerrainScene(none), "") << none;
+  for (const char* none : {"", "terrain1", "Terrain3", "Garage"}) EXPECT_EQ(GameplayMode::TerrainNumber(none), -1) << none;
+}
+
 /// The game's own content with one owned car; the career state put back afterwards.
 class CareerFlow : public ::testing::Test {
  protected:
