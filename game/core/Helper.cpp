@@ -234,6 +234,17 @@ int Helper::MoneyToGold(int price) { return price / 100; }
 
 int Helper::RandomVariant(int count) { return count >= 2 ? engine::Random::Range(1, count) : 0; }
 
+std::string Helper::RandomPaintColor() {
+  // Drawn one after the other: the order of two draws inside one call's arguments is unspecified.
+  const float hue = engine::Random::Range(0.0f, 1.0f);
+  const float value = engine::Random::Range(0.5f, 1.0f);
+  return ColorToString(engine::Color::HSVToRGB(hue, 1.0f, value));
+}
+
+bool Helper::IsFrontOrRearBumper(std::string_view groupName) {
+  return NameHas(groupName, "bumper") && (NameHas(groupName, "front") || NameHas(groupName, "rear"));
+}
+
 float Helper::CalculateMaxSpeed(int index, int start, int max, int maxStages) {
   return AbsDifference(max, start) / static_cast<float>(maxStages) * Stage(index, 0) + static_cast<float>(start);
 }

@@ -72,6 +72,10 @@ class Helper {
   /// A random look's pick from a list of `count` variants: 1 to count - 1, never the stock
   /// variant 0, which a list of fewer than two keeps.
   static int RandomVariant(int count);
+  /// A random look's paint: a saturated colour as "#RRGGBB", hue 0..1 drawn before value 0.5..1.
+  static std::string RandomPaintColor();
+  /// Whether a body-part group is a front or rear bumper (any case): painted like the body.
+  static bool IsFrontOrRearBumper(std::string_view groupName);
 
   // Performance values from the bought power stages of an owned slot.
   static float CalculateMaxSpeed(int index, int start, int max, int maxStages = 4);

@@ -68,13 +68,6 @@ namespace {
 
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-/// A random saturated colour as "#RRGGBB": hue 0..1, value 0.5..1.
-std::string RandomColor() {
-  const float h = engine::Random::Range(0.0f, 1.0f);
-  const float v = engine::Random::Range(0.5f, 1.0f);
-  return Helper::ColorToString(engine::Color::HSVToRGB(h, 1.0f, v));
-}
-
 /// The price tag of variant `n` of a list; 0 when the variant or its tag is missing.
 int VariantPrice(const std::vector<engine::Ref<engine::SceneObject>>& variants, int n) {
   if (n < 0 || n >= static_cast<int>(variants.size()) || !variants[static_cast<std::size_t>(n)]) return 0;
@@ -184,7 +177,7 @@ void TempCustomize::ResetOEM() {
   bodyModColors.clear();
   for (const auto& group : builder->bodyMods) {
     const std::string name = group ? Helper::Lower(group->name()) : std::string();
-    const bool bumper = Has(name, "bumper") && (Has(name, "front") || Has(name, "rear"));
+    const bool bumper = Helper::IsFrontOrRearBumper(name);
     bodyMods.push_back(0);
     bodyModColors.push_back(bumper ? bodyColor : "#FFFFFF");
   }
@@ -205,14 +198,14 @@ void TempCustomize::RandomSetup() {
     return;
   }
   const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
-  bodyColor = RandomColor();
+  bodyColor = Helper::RandomPaintColor();
   bodyColorMetallic = 1;
-  lightsColor = RandomColor();
+  lightsColor = Helper::RandomPaintColor();
   windowTint = engine::Random::Range(0.0f, 1.0f);
   frontRims = Helper::RandomVariant(count(builder->frontRimsL));
   rearRims = Helper::RandomVariant(count(builder->rearRimsL));
-  frontRimsColor = RandomColor();
-  rearRimsColor = RandomColor();
+  frontRimsColor = Helper::RandomPaintColor();
+  rearRimsColor = Helper::RandomPaintColor();
   frontTires = Helper::RandomVariant(count(builder->frontTiresL));
   rearTires = Helper::RandomVariant(count(builder->rearTiresL));
   const int groups = count(builder->bodyMods);
@@ -224,7 +217,7 @@ void TempCustomize::RandomSetup() {
     const std::string name = Helper::Lower(group->name());
     const bool lightsOnly = Has(name, "lights") && !Has(name, "_lights");
     bodyMods[static_cast<std::size_t>(n)] = lightsOnly ? 0 : Helper::RandomVariant(group->childCount());
-    const bool paintedLikeBody = (Has(name, "bumper") && (Has(name, "front") || Has(name, "rear"))) || Has(name, "fender");
+    const bool paintedLikeBody = Helper::IsFrontOrRearBumper(name) || Has(name, "fender");
     if (paintedLikeBody) bodyModColors[static_cast<std::size_t>(n)] = bodyColor;
   }
   const int wraps = WrapHolder::instance ? count(WrapHolder::instance->wraps) : 0;
@@ -232,7 +225,7 @@ void TempCustomize::RandomSetup() {
   wrapTileX = wrapTileY = 1.0f;
   wrapOffsetX = wrapOffsetY = 0.0f;
   wrapColor = "#FFFFFF";
-  smokeColor = RandomColor();
+  smokeColor = Helper::RandomPaintColor();
   builder->RefreshTempData(false);
   CalculateTotalPrice();
 }

@@ -488,10 +488,7 @@ void VehicleBuilder::RefreshTempData(bool) {
 }
 
 void VehicleBuilder::SetRandomMods() {
-  // Drawn one after the other: the order of two draws inside one call's arguments is unspecified.
-  const float hue = engine::Random::Range(0.0f, 1.0f);
-  const float value = engine::Random::Range(0.5f, 1.0f);
-  const std::string paint = Helper::ColorToString(engine::Color::HSVToRGB(hue, 1.0f, value));
+  const std::string paint = Helper::RandomPaintColor();
   SetBodyColor(paint, 1);
   SetBodyModsRandom(paint);
   SetWindowsTint(engine::Random::Range(0.0f, 1.0f));
@@ -543,9 +540,7 @@ void VehicleBuilder::ColorVariant(engine::SceneObject& group, engine::SceneObjec
 
 void VehicleBuilder::BumperFirstShow(engine::SceneObject& group, engine::SceneObject& variant, int v,
                                      std::string_view randomColor) {
-  const std::string name = Helper::Lower(group.name());
-  const bool bumper = Contains(name, "bumper") && (Contains(name, "front") || Contains(name, "rear"));
-  if (!bumper || SaveSystem::OwnedVehicleModPartColorFlagIsSet(index, group.name(), v)) return;
+  if (!Helper::IsFrontOrRearBumper(group.name()) || SaveSystem::OwnedVehicleModPartColorFlagIsSet(index, group.name(), v)) return;
   if (index >= 0)
     SaveSystem::OwnedVehicleSetModPartColor(index, group.name(), v, SaveSystem::OwnedVehicleGetBodyColor(index));
   std::string shown(randomColor);

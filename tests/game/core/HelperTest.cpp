@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/Helper.h"
@@ -64,6 +65,10 @@ TEST(Helper, NumbersAndTexts) {
   EXPECT_FALSE(Helper::NameHas("Rand_om", "random"));
   EXPECT_TRUE(Helper::NameHas("anything", ""));
 
+  for (const char* bumper : {"Front_Bumpers", "REARBUMPER", "bumper_front"})
+    EXPECT_TRUE(Helper::IsFrontOrRearBumper(bumper)) << bumper;
+  for (const char* other : {"Bumper", "Front_Fenders", "Spoilers", ""}) EXPECT_FALSE(Helper::IsFrontOrRearBumper(other)) << other;
+
   EXPECT_EQ(Helper::FilterAxleName("Trophy"), "Champion");
   EXPECT_EQ(Helper::FilterAxleName("SolidPro"), "Solid Master");
   EXPECT_EQ(Helper::FilterAxleName("Solid Pro"), "Solid Master");
@@ -112,6 +117,17 @@ TEST(Helper, ColourTextBothWays) {
   // Every colour text written reads back to the same text.
   for (const char* text : {"#000000", "#12AB9F", "#FFFFFF", "#7F7F7F"})
     EXPECT_EQ(Helper::ColorToString(Helper::StringToColor(text)), text);
+}
+
+// A random look's paint draws its hue, then its value, with every compiler.
+TEST(Helper, RandomPaintDrawsHueThenValue) {
+  engine::Random::Seed(7);
+  const std::string paint = Helper::RandomPaintColor();
+  engine::Random::Seed(7);
+  const float hue = engine::Random::Range(0.0f, 1.0f);
+  const float value = engine::Random::Range(0.5f, 1.0f);
+  EXPECT_EQ(paint, Helper::ColorToString(engine::Color::HSVToRGB(hue, 1.0f, value)));
+  EXPECT_EQ(paint.size(), 7u);
 }
 
 TEST(Helper, MoneyToGold) {
