@@ -10,6 +10,7 @@
 #include "game/core/SlideBox.h"
 #include "game/garage/CameraRotation.h"
 #include "game/garage/PositionCamera.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/Price.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
@@ -46,9 +47,8 @@ engine::SceneObject* Body::Group() const {
 std::string Body::Label() const { return modText ? modText->text : std::string(); }
 
 void Body::OnEnable() {
-  vehicleBuilder = nullptr;
-  if (vehicleParent && vehicleParent->childCount() > 0)
-    vehicleBuilder = vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  vehicleBuilder = car ? car->GetComponent<VehicleBuilder>() : nullptr;
   if (colorButton) colorButton->SetActive(false);
   if (colorPicker && !listener_)
     listener_ = colorPicker->onValueChanged.AddListener([this](engine::Color picked) { SetColor(picked); });

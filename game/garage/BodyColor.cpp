@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/ClaimInstance.h"
 #include "game/core/Helper.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 
@@ -19,9 +20,8 @@ void BodyColor::OnCreate() {
 }
 
 void BodyColor::OnEnable() {
-  vehicleBuilder = nullptr;
-  if (vehicleParent && vehicleParent->childCount() > 0)
-    vehicleBuilder = vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  vehicleBuilder = car ? car->GetComponent<VehicleBuilder>() : nullptr;
   if (!colorPicker) return;
   if (!listener_) listener_ = colorPicker->onValueChanged.AddListener([this](engine::Color picked) { SetBodyColor(picked); });
   if (const TempCustomize* temp = TempCustomize::instance.get(); temp && !temp->bodyColor.empty())

@@ -8,6 +8,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/core/ShowGoldScene.h"
 #include "game/garage/FrontRearButtons.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/Suspension.h"
 #include "game/vehicles/VehicleBuilder.h"
 
@@ -42,17 +43,17 @@ void ChangeAxle::Describe(engine::ClassBuilder<ChangeAxle>& c) {
       .Method("ClickInstallGold", &A::ClickInstallGold);
 }
 
-void ChangeAxle::TakeVehicle() {
-  if (!vehicleParent || vehicleParent->childCount() == 0) return;
-  engine::SceneObject& car = vehicleParent->GetChild(0)->gameObject();
-  if (!vehicleBuilder) vehicleBuilder = car.GetComponent<VehicleBuilder>();
-  if (!suspension) suspension = car.GetComponent<Suspension>();
+void ChangeAxle::TakeMissingVehicleParts() {
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  if (!car) return;
+  if (!vehicleBuilder) vehicleBuilder = car->GetComponent<VehicleBuilder>();
+  if (!suspension) suspension = car->GetComponent<Suspension>();
 }
 
 void ChangeAxle::OnEnable() {
   vehicleBuilder = nullptr;
   suspension = nullptr;
-  TakeVehicle();
+  TakeMissingVehicleParts();
   activeFront = SaveSystem::OwnedVehicleGetCustomization(Data::selectedVehicle, "FrontAxle");
   activeRear = SaveSystem::OwnedVehicleGetCustomization(Data::selectedVehicle, "RearAxle");
   canRefresh = true;
@@ -132,7 +133,7 @@ void ChangeAxle::ClickNext() {
 }
 
 void ChangeAxle::ShowSuspension(int active, bool front) {
-  TakeVehicle();
+  TakeMissingVehicleParts();
   const int count = TypeCount(front);
   if (active < 0 || active >= count) {
     // A stored index that the vehicle does not offer (any more): nothing to show or price.

@@ -75,8 +75,9 @@ class ChangeAxle : public engine::Component {
   void Install(bool gold);
   /// The six objects a choice needs: price boxes, front/rear buttons, arrows.
   void ShowChoice(bool shown);
-  /// Takes the components from the vehicle shown when they are not set.
-  void TakeVehicle();
+  /// Takes the builder and suspension of the panel's vehicle where they are not set (or went
+  /// with a rebuilt vehicle); the ones it has stay.
+  void TakeMissingVehicleParts();
 };
 
 }  // namespace game

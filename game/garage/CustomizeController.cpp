@@ -21,6 +21,7 @@
 #include "game/garage/FrontRearButtons.h"
 #include "game/garage/IsInterior.h"
 #include "game/garage/PositionCamera.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/Price.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
@@ -153,9 +154,8 @@ VehicleBuilder* CustomizeController::Builder() const { return vehicleBuilder_.ge
 
 void CustomizeController::OnEnable() {
   modCounter = 0;
-  vehicleBuilder_ = nullptr;
-  if (vehicleParent && vehicleParent->childCount() > 0)
-    vehicleBuilder_ = vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  vehicleBuilder_ = car ? car->GetComponent<VehicleBuilder>() : nullptr;
   // Each visit starts afresh: the last visit's light variant, open menu and pending strip builds
   // belong to a vehicle that is gone and must not steer this one.
   currentPart = nullptr;

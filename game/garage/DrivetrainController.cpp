@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/VehicleBuilder.h"
 
 namespace game {
@@ -22,8 +23,8 @@ void DrivetrainController::Describe(engine::ClassBuilder<DrivetrainController>& 
 }
 
 void DrivetrainController::OnEnable() {
-  if (vehicleParent && vehicleParent->childCount() > 0)
-    vehicleBuilder = vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  if (engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent))
+    vehicleBuilder = car->GetComponent<VehicleBuilder>();
   selectedMenu = 0;
   if (!defaultSidebarMenuSprite && sidebarParent && sidebarParent->childCount() > 0) {
     if (auto* image = sidebarParent->GetChild(0)->gameObject().GetComponent<engine::Image>())

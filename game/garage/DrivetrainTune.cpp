@@ -118,11 +118,11 @@ DrivetrainTune::Range DrivetrainTune::OptionRange(const Suspension& s, int optio
   return r;
 }
 
-void DrivetrainTune::TakeVehicle() {
-  if (!vehicleParent || vehicleParent->childCount() == 0) return;
-  engine::SceneObject& car = vehicleParent->GetChild(0)->gameObject();
-  if (!vehicleBuilder) vehicleBuilder = car.GetComponent<VehicleBuilder>();
-  if (!suspension) suspension = car.GetComponent<Suspension>();
+void DrivetrainTune::TakeMissingVehicleParts() {
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  if (!car) return;
+  if (!vehicleBuilder) vehicleBuilder = car->GetComponent<VehicleBuilder>();
+  if (!suspension) suspension = car->GetComponent<Suspension>();
 }
 
 void DrivetrainTune::OnEnable() { Enable(); }
@@ -134,7 +134,7 @@ void DrivetrainTune::Enable() {
   }
   vehicleBuilder = nullptr;
   suspension = nullptr;
-  TakeVehicle();
+  TakeMissingVehicleParts();
   if (slider) sliderValue = slider->gameObject().GetComponentInChildren<engine::Text>(true);
   resetActive = true;
   onEnabled = true;
@@ -145,7 +145,7 @@ void DrivetrainTune::OnFrame() {
   if (onEnabled) {
     onEnabled = false;
     ClickButon(active);
-    TakeVehicle();
+    TakeMissingVehicleParts();
     if (suspension) suspension->Refresh(false, 0, 0);
     if (vehicleBuilder && vehicleBuilder->tracksEnabled) vehicleBuilder->SetupTracks();
   }
@@ -224,7 +224,7 @@ void DrivetrainTune::RefreshSliders() {
   slider->onValueChanged.RemoveAllListeners();
   const int s = Stage();
   ShowHideButtons();
-  TakeVehicle();
+  TakeMissingVehicleParts();
   if (!suspension) return;
   const Range r = OptionRange(*suspension, active, activeFrontView, s, maxUpgrades);
   if (r.shown) {
@@ -252,7 +252,7 @@ void DrivetrainTune::SliderChangeValue(float value) { ShowLabel(value); }
 
 void DrivetrainTune::ClickPlusButton() {
   hold.Aim(true);
-  TakeVehicle();
+  TakeMissingVehicleParts();
   if (!slider || !suspension) return;
   const Range r = OptionRange(*suspension, active, activeFrontView, Stage(), maxUpgrades);
   if (!r.shown) return;
@@ -262,7 +262,7 @@ void DrivetrainTune::ClickPlusButton() {
 
 void DrivetrainTune::ClickMinusButton() {
   hold.Aim(false);
-  TakeVehicle();
+  TakeMissingVehicleParts();
   if (!slider || !suspension) return;
   const Range r = OptionRange(*suspension, active, activeFrontView, Stage(), maxUpgrades);
   if (!r.shown) return;
@@ -282,7 +282,7 @@ void DrivetrainTune::RefreshVehicle(float value, bool wholeNumbers) {
     SaveSystem::OwnedVehicleSetCustomization(Data::selectedVehicle, name, Helper::TruncToInt(value));
   else
     SaveSystem::OwnedVehicleSetCustomization(Data::selectedVehicle, name, value);
-  TakeVehicle();
+  TakeMissingVehicleParts();
   if (suspension) suspension->Refresh(false, 0, 0);
   if (vehicleBuilder && vehicleBuilder->tracksEnabled) vehicleBuilder->SetupTracks();
 }
@@ -306,7 +306,6 @@ void DrivetrainTune::BuyStageGold() { BuyStage(true); }
 
 void DrivetrainTune::ReinstantiateVehicle() {
   resetActive = false;
-  if (vehicleParent && vehicleParent->childCount() > 0) engine::Destroy(&vehicleParent->GetChild(0)->gameObject());
   if (selectedVehicleSpawn) selectedVehicleSpawn->Respawn();
   Enable();
 }

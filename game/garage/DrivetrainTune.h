@@ -109,7 +109,9 @@ class DrivetrainTune : public engine::Component {
   int Stage();
 
  private:
-  void TakeVehicle();
+  /// Takes the builder and suspension of the panel's vehicle where they are not set (or went
+  /// with a rebuilt vehicle); the ones it has stay.
+  void TakeMissingVehicleParts();
   /// The enable sequence, also after a rebuild.
   void Enable();
   /// The money price of buying the stage after `stage`.

@@ -89,12 +89,9 @@ PowerOptionValues* PowerUpgrade::OptionOf(int button) const {
 }
 
 void PowerUpgrade::TakeVehicle() {
-  vehicleBuilder = nullptr;
-  defaultData = nullptr;
-  if (!vehicleParent || vehicleParent->childCount() == 0) return;
-  engine::SceneObject& car = vehicleParent->GetChild(0)->gameObject();
-  vehicleBuilder = car.GetComponent<VehicleBuilder>();
-  defaultData = car.GetComponent<DefaultData>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  vehicleBuilder = car ? car->GetComponent<VehicleBuilder>() : nullptr;
+  defaultData = car ? car->GetComponent<DefaultData>() : nullptr;
 }
 
 void PowerUpgrade::OnEnable() {
@@ -219,8 +216,8 @@ void PowerUpgrade::ClickButon() {
   }
   option = values;
   active = values->type;
-  if (active == kDieselOption && vehicleParent && vehicleParent->childCount() > 0) {
-    const auto* suspension = vehicleParent->GetChild(0)->gameObject().GetComponent<Suspension>();
+  if (engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent); active == kDieselOption && car) {
+    const auto* suspension = car->GetComponent<Suspension>();
     if (suspension && (suspension->isATV || suspension->isCrawler || suspension->isSxs)) {
       if (Dialogs::instance) Dialogs::instance->ShowDialogs(kNoDieselDialog, false, 0, false);
       ClickButton(previouslyActiveButton);
@@ -283,9 +280,6 @@ void PowerUpgrade::BuyStatic(bool gold) {
 }
 
 void PowerUpgrade::ReinstantiateVehicle() {
-  if (vehicleParent) {
-    for (int i = vehicleParent->childCount() - 1; i >= 0; --i) engine::Destroy(&vehicleParent->GetChild(i)->gameObject());
-  }
   if (selectedVehicleSpawn) selectedVehicleSpawn->Respawn();
   TakeVehicle();
 }

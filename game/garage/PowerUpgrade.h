@@ -87,6 +87,7 @@ class PowerUpgrade : public engine::Component {
 
  private:
   PowerOptionValues* OptionOf(int button) const;
+  /// Takes the builder and stock values of the panel's vehicle, forgetting the ones it had.
   void TakeVehicle();
   /// One purchase of the shown option; `gold` pays in gold.
   void Buy(bool gold);

@@ -29,9 +29,15 @@ void SelectedVehicleSpawn::OnEnable() {
   SpawnSelected();
 }
 
-void SelectedVehicleSpawn::OnDisable() {
+void SelectedVehicleSpawn::OnDisable() { DestroyVehicles(); }
+
+void SelectedVehicleSpawn::DestroyVehicles() {
   if (!vehiclesParent) return;
   for (int i = vehiclesParent->childCount() - 1; i >= 0; --i) engine::Destroy(&vehiclesParent->GetChild(i)->gameObject());
+}
+
+engine::SceneObject* SelectedVehicleSpawn::VehicleOn(const engine::Ref<engine::Transform>& parent) {
+  return parent && parent->childCount() > 0 ? &parent->GetChild(0)->gameObject() : nullptr;
 }
 
 void SelectedVehicleSpawn::SpawnSelected() {
@@ -58,6 +64,9 @@ void SelectedVehicleSpawn::SpawnSelected() {
   if (uoc) uoc->target = &car->transform();
 }
 
-void SelectedVehicleSpawn::Respawn() { SpawnSelected(); }
+void SelectedVehicleSpawn::Respawn() {
+  DestroyVehicles();
+  SpawnSelected();
+}
 
 }  // namespace game

@@ -28,8 +28,14 @@ class SelectedVehicleSpawn : public engine::Component {
   /// Spawns the vehicle of `Data.selectedVehicle`; a slot outside the records or a record
   /// without a template spawns nothing (logged).
   void SpawnSelected();
-  /// The same as SpawnSelected; callers destroy the old vehicle first.
+  /// Rebuilds the panel's vehicle: destroys whatever stands under `vehiclesParent`, then
+  /// spawns the selected vehicle again (a screen whose change needs a fresh vehicle).
   void Respawn();
+  /// The vehicle a single-vehicle panel shows: the first object under `parent`, or nullptr.
+  static engine::SceneObject* VehicleOn(const engine::Ref<engine::Transform>& parent);
+
+ private:
+  void DestroyVehicles();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/Data.h"
 #include "game/core/SaveSystem.h"
 #include "game/garage/FrontRearButtons.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/Price.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
@@ -25,9 +26,8 @@ void Tires::Describe(engine::ClassBuilder<Tires>& c) {
 }
 
 void Tires::OnEnable() {
-  vehicleBuilder = nullptr;
-  if (vehicleParent && vehicleParent->childCount() > 0)
-    vehicleBuilder = vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  vehicleBuilder = car ? car->GetComponent<VehicleBuilder>() : nullptr;
   if (const TempCustomize* temp = TempCustomize::instance.get()) {
     activeFront = temp->frontTires;
     activeRear = temp->rearTires;

@@ -58,15 +58,14 @@ void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 void WheelsAndTires::TakeVehicle() {
-  vehicleBuilder = nullptr;
-  suspension = nullptr;
-  if (!vehicleParent || vehicleParent->childCount() == 0) return;
-  engine::SceneObject& car = vehicleParent->GetChild(0)->gameObject();
-  vehicleBuilder = car.GetComponent<VehicleBuilder>();
-  suspension = car.GetComponent<Suspension>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  vehicleBuilder = car ? car->GetComponent<VehicleBuilder>() : nullptr;
+  suspension = car ? car->GetComponent<Suspension>() : nullptr;
 }
 
-void WheelsAndTires::OnEnable() {
+void WheelsAndTires::OnEnable() { Enable(); }
+
+void WheelsAndTires::Enable() {
   if (resetActive) {
     active = 0;
     activeFrontView = true;
@@ -154,8 +153,8 @@ void WheelsAndTires::RefreshBox() {
 void WheelsAndTires::RefreshSliders() {
   if (!slider) return;
   slider->onValueChanged.RemoveAllListeners();
-  if (!suspension && vehicleParent && vehicleParent->childCount() > 0)
-    suspension = vehicleParent->GetChild(0)->gameObject().GetComponent<Suspension>();
+  if (engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent); car && !suspension)
+    suspension = car->GetComponent<Suspension>();
   const std::string name = GetOptionName();
   const int slot = Data::selectedVehicle;
   if (const Suspension* s = suspension.get(); s && active >= kWidth && active <= kRimSize) {
@@ -208,10 +207,9 @@ void WheelsAndTires::RefreshVehicle(float value, bool wholeNumbers) {
   const int slot = Data::selectedVehicle;
   if (wholeNumbers) SaveSystem::OwnedVehicleSetCustomization(slot, GetOptionName(), Helper::TruncToInt(value));
   else SaveSystem::OwnedVehicleSetCustomization(slot, GetOptionName(), value);
-  if (vehicleParent && vehicleParent->childCount() > 0) {
-    engine::SceneObject& car = vehicleParent->GetChild(0)->gameObject();
-    if (!suspension) suspension = car.GetComponent<Suspension>();
-    if (!vehicleBuilder) vehicleBuilder = car.GetComponent<VehicleBuilder>();
+  if (engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent)) {
+    if (!suspension) suspension = car->GetComponent<Suspension>();
+    if (!vehicleBuilder) vehicleBuilder = car->GetComponent<VehicleBuilder>();
   }
   if (suspension) suspension->Refresh(false, 0, 0);
   if (vehicleBuilder) vehicleBuilder->SetSavedModifications();
@@ -222,11 +220,8 @@ void WheelsAndTires::ReinstantiateVehicle() {
   canClick = false;
   clickCounter = 0;
   resetActive = false;
-  if (vehicleParent) {
-    for (int i = vehicleParent->childCount() - 1; i >= 0; --i) engine::Destroy(&vehicleParent->GetChild(i)->gameObject());
-  }
   if (selectedVehicleSpawn) selectedVehicleSpawn->Respawn();
-  OnEnable();
+  Enable();
 }
 
 void WheelsAndTires::BuyStageMoney() { BuyStage(false); }

@@ -100,7 +100,10 @@ class WheelsAndTires : public engine::Component {
   int StagePrice();
 
  private:
+  /// Takes the builder and suspension of the panel's vehicle, forgetting the ones it had.
   void TakeVehicle();
+  /// The enable sequence, also after a rebuild.
+  void Enable();
   void Step(bool plus);
   /// The highest value a step may store at the bought stage: `currentMax`, for whole numbers
   /// the whole number below it.

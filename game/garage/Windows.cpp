@@ -4,6 +4,7 @@
 #include "game/core/ClaimInstance.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 
@@ -32,8 +33,8 @@ void Windows::OnEnable() {
 }
 
 VehicleBuilder* Windows::Builder() const {
-  if (!vehicleParent || vehicleParent->childCount() == 0) return nullptr;
-  return vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  return car ? car->GetComponent<VehicleBuilder>() : nullptr;
 }
 
 void Windows::OnFrame() {

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/Helper.h"
+#include "game/garage/SelectedVehicleSpawn.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/WrapHolder.h"
@@ -33,9 +34,8 @@ void Wraps::Describe(engine::ClassBuilder<Wraps>& c) {
 int Wraps::WrapCount() const { return WrapHolder::instance ? static_cast<int>(WrapHolder::instance->wraps.size()) : 0; }
 
 void Wraps::OnEnable() {
-  vehicleBuilder = nullptr;
-  if (vehicleParent && vehicleParent->childCount() > 0)
-    vehicleBuilder = vehicleParent->GetChild(0)->gameObject().GetComponent<VehicleBuilder>();
+  engine::SceneObject* car = SelectedVehicleSpawn::VehicleOn(vehicleParent);
+  vehicleBuilder = car ? car->GetComponent<VehicleBuilder>() : nullptr;
   TempCustomize* temp = TempCustomize::instance.get();
   activeWrap = temp ? temp->wrap : 0;
   if (slider) sliderValue = slider->gameObject().GetComponentInChildren<engine::Text>(true);
