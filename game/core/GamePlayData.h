@@ -51,6 +51,8 @@ class GamePlayData {
   static inline int infractions = 0;
   /// Mistake count at which a lesson fails.
   static inline int maxInfractions = 4;
+  /// The time scale at which a modal dialog of a driving scene (pause, pass, fail) holds the game.
+  static constexpr float kHeldTimeScale = 0.001f;
 };
 
 }  // namespace game

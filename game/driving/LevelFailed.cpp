@@ -5,11 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/WaitRealSeconds.h"
 #include "game/core/AdsManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
-#include "game/driving/LevelPassed.h"
 #include "game/driving/LoadingMessages.h"
 
 namespace game {
@@ -45,7 +43,7 @@ void LevelFailed::ClickLevelFailed() {
     title->text = GamePlayData::infractions >= GamePlayData::maxInfractions ? mistakesTitle : collisionTitle;
   if (dialog) dialog->SetActive(true);
   engine::AudioListener::pause = true;
-  engine::Time::SetTimeScale(LevelPassed::kHeldTimeScale);
+  engine::Time::SetTimeScale(GamePlayData::kHeldTimeScale);
 }
 
 void LevelFailed::ClickRestart() { StartLoad(engine::SceneManager::activeSceneIndex()); }
@@ -53,20 +51,11 @@ void LevelFailed::ClickRestart() { StartLoad(engine::SceneManager::activeSceneIn
 void LevelFailed::ClickExit() { StartLoad(engine::SceneManager::BuildIndexOf("Garage")); }
 
 void LevelFailed::StartLoad(int scene) {
-  if (loadPending_) {
-    engine::Log::Info("Fail dialog: a scene is loading already; the click is ignored");
-    return;
-  }
-  loadPending_ = true;
+  if (load_.Refuse("Fail dialog: a scene is loading already; the click is ignored")) return;
   // A restart plays the lesson again: the overlay shows a lesson tip.
   LoadingMessages::ShowOverlay(loading.get(), scene == engine::SceneManager::activeSceneIndex());
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  StartRoutine(LoadAfterDelay(scene));
-}
-
-engine::Routine LevelFailed::LoadAfterDelay(int scene) {
-  co_await engine::WaitRealSeconds(kLoadDelay);
-  engine::SceneManager::LoadScene(scene);
+  load_.Begin(*this, [scene] { engine::SceneManager::LoadScene(scene); });
 }
 
 }  // namespace game

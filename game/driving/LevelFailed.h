@@ -3,9 +3,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/driving/DelayedLoad.h"
 
 namespace engine {
 template <class T>
@@ -30,8 +30,6 @@ class LevelFailed : public engine::Component {
   std::string mistakesTitle = "LESSON FAILED: TOO MANY MISTAKES";
   /// The title after any other fail: a traffic car hit the player's vehicle.
   std::string collisionTitle = "LESSON FAILED: YOU HIT A CAR";
-  /// Real seconds between a click and the scene load.
-  static constexpr float kLoadDelay = 2.0f;
 
   static void Describe(engine::ClassBuilder<LevelFailed>& c);
   void OnEnable() override;
@@ -40,15 +38,14 @@ class LevelFailed : public engine::Component {
   void ClickLevelFailed();
   void ClickRestart();
   void ClickExit();
-  bool loadPending() const { return loadPending_; }
+  bool loadPending() const { return load_.pending(); }
   /// The dialog is shown and holds the game.
   bool holding() const { return dialog && dialog->activeSelf(); }
 
  private:
   /// Loads the scene of build index `scene` after the delay.
-  engine::Routine LoadAfterDelay(int scene);
   void StartLoad(int scene);
-  bool loadPending_ = false;
+  DelayedLoad load_;
 };
 
 }  // namespace game

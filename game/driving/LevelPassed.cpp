@@ -1,11 +1,12 @@
 #include "game/driving/LevelPassed.h"
 
+#include <string_view>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/WaitRealSeconds.h"
 #include "game/core/AdsManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
@@ -53,7 +54,7 @@ void LevelPassed::ClickLevelPassed() {
   paid_ = true;
   if (dialog) dialog->SetActive(true);
   engine::AudioListener::pause = true;
-  engine::Time::SetTimeScale(kHeldTimeScale);
+  engine::Time::SetTimeScale(GamePlayData::kHeldTimeScale);
   if (moneyWon) moneyWon->text = std::to_string(levelPassedMoney);
   SaveSystem::AddMoney(levelPassedMoney, false);
   SaveSystem::UnlockNextLevel(GamePlayData::level, GamePlayData::terrain);
@@ -79,44 +80,34 @@ void LevelPassed::ClickDoubleMoneyLevel() {
   RewardedVideoAds::instance->ClickDoubleCoins(levelPassedMoney);
 }
 
+namespace {
+
+constexpr std::string_view kRefusal = "Pass dialog: a scene is loading already; the click is ignored";
+
+}  // namespace
+
 void LevelPassed::ClickNextLevel() {
-  if (loadPending_) {
-    engine::Log::Info("Pass dialog: a scene is loading already; the click is ignored");
-    return;
-  }
-  loadPending_ = true;
+  if (load_.Refuse(kRefusal)) return;
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  StartRoutine(NextLevelAfterDelay());
+  load_.Begin(*this, [this] {
+    if (GamePlayData::level < GamePlayData::maxLevels) {
+      ++GamePlayData::level;
+      engine::SceneManager::LoadScene(engine::SceneManager::activeSceneIndex());
+    } else {
+      Exit();
+    }
+  });
 }
 
 void LevelPassed::ClickExit() {
-  if (loadPending_) {
-    engine::Log::Info("Pass dialog: a scene is loading already; the click is ignored");
-    return;
-  }
-  loadPending_ = true;
+  if (load_.Refuse(kRefusal)) return;
   Exit();
 }
 
 void LevelPassed::Exit() {
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
   if (loading) loading->SetActive(true);
-  StartRoutine(GarageAfterDelay());
-}
-
-engine::Routine LevelPassed::NextLevelAfterDelay() {
-  co_await engine::WaitRealSeconds(kLoadDelay);
-  if (GamePlayData::level < GamePlayData::maxLevels) {
-    ++GamePlayData::level;
-    engine::SceneManager::LoadScene(engine::SceneManager::activeSceneIndex());
-  } else {
-    Exit();
-  }
-}
-
-engine::Routine LevelPassed::GarageAfterDelay() {
-  co_await engine::WaitRealSeconds(kLoadDelay);
-  engine::SceneManager::LoadScene("Garage");
+  load_.Begin(*this, [] { engine::SceneManager::LoadScene("Garage"); });
 }
 
 }  // namespace game

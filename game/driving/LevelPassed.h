@@ -3,9 +3,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/driving/DelayedLoad.h"
 
 namespace engine {
 template <class T>
@@ -32,10 +32,6 @@ class LevelPassed : public engine::Component {
   /// The double-money video button, hidden once the reward is doubled.
   engine::Ref<engine::SceneObject> doubleButton;
   static constexpr int levelPassedMoney = 300;
-  /// Real seconds between a click and the scene load.
-  static constexpr float kLoadDelay = 2.0f;
-  /// The time scale while a dialog holds the game.
-  static constexpr float kHeldTimeScale = 0.001f;
 
   static void Describe(engine::ClassBuilder<LevelPassed>& c);
   void OnEnable() override;
@@ -52,16 +48,14 @@ class LevelPassed : public engine::Component {
   void ClickDoubleMoneyLevel();
   /// The lesson was paid.
   bool paid() const { return paid_; }
-  bool loadPending() const { return loadPending_; }
+  bool loadPending() const { return load_.pending(); }
   /// The dialog is shown and holds the game.
   bool holding() const { return dialog && dialog->activeSelf(); }
 
  private:
-  engine::Routine NextLevelAfterDelay();
-  engine::Routine GarageAfterDelay();
   void Exit();
   bool paid_ = false;
-  bool loadPending_ = false;
+  DelayedLoad load_;
 };
 
 }  // namespace game

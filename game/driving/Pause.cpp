@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/WaitRealSeconds.h"
 #include "game/core/AdsManager.h"
+#include "game/core/GamePlayData.h"
 #include "game/driving/LevelFailed.h"
 #include "game/driving/LevelPassed.h"
 
@@ -32,7 +32,7 @@ void Pause::OnStart() {
 }
 
 void Pause::ClickPause() {
-  if (loadPending_) return;
+  if (load_.pending()) return;
   // Over the pass or fail dialog a pause and resume would set the held game going again.
   if (AnotherDialogHolds()) {
     engine::Log::Info("Pause: another dialog holds the game; the click is ignored");
@@ -45,7 +45,7 @@ void Pause::ClickPause() {
   }
   if (dialog) dialog->SetActive(true);
   engine::AudioListener::pause = true;
-  engine::Time::SetTimeScale(LevelPassed::kHeldTimeScale);
+  engine::Time::SetTimeScale(GamePlayData::kHeldTimeScale);
 }
 
 bool Pause::AnotherDialogHolds() {
@@ -61,10 +61,7 @@ void Pause::ClickPauseTPC() {
 
 void Pause::ClickResume() {
   // The game stays held while it waits for the garage.
-  if (loadPending_) {
-    engine::Log::Info("Pause: the garage is loading; the click is ignored");
-    return;
-  }
+  if (load_.Refuse("Pause: the garage is loading; the click is ignored")) return;
   // Only a shown pause is resumed: another dialog may be holding the game.
   if (dialog && !dialog->activeSelf()) return;
   if (fromTPC) {
@@ -79,19 +76,10 @@ void Pause::ClickResume() {
 }
 
 void Pause::ClickExit() {
-  if (loadPending_) {
-    engine::Log::Info("Pause: the garage is loading already; the click is ignored");
-    return;
-  }
-  loadPending_ = true;
+  if (load_.Refuse("Pause: the garage is loading already; the click is ignored")) return;
   if (loading) loading->SetActive(true);
   if (AdsManager::instance) AdsManager::instance->ShowInterstitial();
-  StartRoutine(GarageAfterDelay());
-}
-
-engine::Routine Pause::GarageAfterDelay() {
-  co_await engine::WaitRealSeconds(kLoadDelay);
-  engine::SceneManager::LoadScene("Garage");
+  load_.Begin(*this, [] { engine::SceneManager::LoadScene("Garage"); });
 }
 
 }  // namespace game

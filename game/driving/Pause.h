@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "game/driving/DelayedLoad.h"
 
 namespace engine {
 template <class T>
@@ -25,8 +25,6 @@ class Pause : public engine::Component {
   engine::Ref<engine::SceneObject> loading;
   /// The pause was opened from the walking character's controls.
   bool fromTPC = false;
-  /// Real seconds between the exit click and the scene load.
-  static constexpr float kLoadDelay = 2.0f;
 
   static void Describe(engine::ClassBuilder<Pause>& c);
   void OnStart() override;
@@ -34,13 +32,12 @@ class Pause : public engine::Component {
   void ClickPauseTPC();
   void ClickResume();
   void ClickExit();
-  bool loadPending() const { return loadPending_; }
+  bool loadPending() const { return load_.pending(); }
 
  private:
-  engine::Routine GarageAfterDelay();
   /// The pass or the fail dialog of the scene is shown.
   static bool AnotherDialogHolds();
-  bool loadPending_ = false;
+  DelayedLoad load_;
   /// The walking character's pause showed the dialog's parent, so its resume hides it again.
   bool parentShownForTPC_ = false;
 };

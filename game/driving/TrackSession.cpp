@@ -13,7 +13,6 @@
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
-#include "game/driving/LevelPassed.h"
 #include "game/driving/MultiplayerFinish.h"
 #include "game/driving/VehicleSpawner.h"
 
@@ -188,7 +187,7 @@ void TrackSession::End(bool crossedFinish) {
   // The result holds the game as the lesson dialogs do; the car stands.
   Hold(true);
   engine::AudioListener::pause = true;
-  engine::Time::SetTimeScale(LevelPassed::kHeldTimeScale);
+  engine::Time::SetTimeScale(GamePlayData::kHeldTimeScale);
 }
 
 }  // namespace game
