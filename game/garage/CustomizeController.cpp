@@ -126,17 +126,14 @@ int WorkingVariant(const TempCustomize* temp, int mod) {
   return temp->bodyMods[static_cast<std::size_t>(mod)];
 }
 
-/// Grows the working copy's body-part lists to hold group `mod` (new groups: variant 0, white).
-void Reach(TempCustomize& temp, int mod) {
-  const std::size_t size = static_cast<std::size_t>(mod) + 1;
-  if (temp.bodyMods.size() < size) temp.bodyMods.resize(size, 0);
-  if (temp.bodyModColors.size() < size) temp.bodyModColors.resize(size, "#FFFFFF");
+/// Whether the working copy holds group `mod` of the vehicle on show, once grown to its groups.
+bool Reach(TempCustomize& temp, const VehicleBuilder* builder, int mod) {
+  if (builder) temp.EnsureGroups(*builder, Data::selectedVehicle);
+  return mod >= 0 && mod < static_cast<int>(temp.bodyMods.size()) && mod < static_cast<int>(temp.bodyModColors.size());
 }
 
-void SetWorkingVariant(TempCustomize* temp, int mod, int variant) {
-  if (!temp || mod < 0) return;
-  Reach(*temp, mod);
-  temp->bodyMods[static_cast<std::size_t>(mod)] = variant;
+void SetWorkingVariant(TempCustomize* temp, const VehicleBuilder* builder, int mod, int variant) {
+  if (temp && Reach(*temp, builder, mod)) temp->bodyMods[static_cast<std::size_t>(mod)] = variant;
 }
 
 void DestroyChildren(const engine::Ref<engine::SceneObject>& strip) {
@@ -656,7 +653,7 @@ void CustomizeController::ShowMod(bool) {
 void CustomizeController::ClickPart(int p) {
   TempCustomize* temp = TempCustomize::instance.get();
   activePart = p;
-  if (GroupCount() > 0) SetWorkingVariant(temp, activeMod, p);
+  if (GroupCount() > 0) SetWorkingVariant(temp, Builder(), activeMod, p);
   RefreshBottomPartMenu();
   ShowPart();
   if (temp) temp->RefreshWorkingCopy();
@@ -675,7 +672,7 @@ void CustomizeController::ShowPart() {
     }
     variant->SetActive(true);
     currentPart = variant;
-    SetWorkingVariant(temp, activeMod, n);
+    SetWorkingVariant(temp, Builder(), activeMod, n);
     if (group->name() == "Spare_Wheel" && Builder()) Builder()->RefreshSpareWheel(&variant->transform());
     if (label.find("roof light") != std::string::npos)
       for (int c = 0; c < variant->childCount(); ++c) variant->GetChild(c)->SetActive(false);
@@ -692,10 +689,7 @@ void CustomizeController::SetColor(const engine::Color& picked) {
   TempCustomize* temp = TempCustomize::instance.get();
   if (!temp) return;
   const std::string color = Helper::ColorToString(picked);
-  if (activeMod >= 0) {
-    Reach(*temp, activeMod);
-    temp->bodyModColors[static_cast<std::size_t>(activeMod)] = color;
-  }
+  if (Reach(*temp, Builder(), activeMod)) temp->bodyModColors[static_cast<std::size_t>(activeMod)] = color;
   temp->RefreshEverything();
   const std::string label = Helper::Upper(ActiveGroupLabel());
   if (label == "SPARE WHEEL" || !currentPart) return;

@@ -154,6 +154,15 @@ void TempCustomize::GetBodyMods() {
   }
 }
 
+void TempCustomize::EnsureGroups(const VehicleBuilder& builder, int slot) {
+  const auto& groups = builder.bodyMods;
+  for (std::size_t g = bodyMods.size(); g < groups.size(); ++g)
+    bodyMods.push_back(groups[g] ? SaveSystem::OwnedVehicleGetCustomization(slot, groups[g]->name()) : 0);
+  for (std::size_t g = bodyModColors.size(); g < groups.size(); ++g)
+    bodyModColors.push_back(groups[g] ? SaveSystem::OwnedVehicleGetModPartColor(slot, groups[g]->name(), bodyMods[g])
+                                      : std::string("#FFFFFF"));
+}
+
 void TempCustomize::RefreshEverything() { CalculateTotalPrice(); }
 
 void TempCustomize::ResetOEM() {

@@ -92,6 +92,10 @@ class TempCustomize : public engine::Component {
   void RefreshWorkingCopy();
   /// Rebuilds `bodyMods` and `bodyModColors` from the slot, in the builder's group order.
   void GetBodyMods();
+  /// Grows `bodyMods` and `bodyModColors` to one entry per body-part group of `builder`: a
+  /// group they miss takes `slot`'s saved variant and colour. Longer lists are kept, since the
+  /// working copy is also shown on vehicles of other templates.
+  void EnsureGroups(const VehicleBuilder& builder, int slot);
   void RefreshEverything();
   /// The template's stock look; the next bill is free.
   void ResetOEM();

@@ -589,15 +589,8 @@ void VehicleBuilder::SetBodyMods() {
 void VehicleBuilder::SetBodyModsTemp() {
   TempCustomize* temp = TempCustomize::instance.get();
   if (!temp) return;
-  // A working copy started before the vehicle's groups were known may be short: the missing
-  // groups take the slot's saved variant and colour. Longer lists are kept, since the working
-  // copy is also shown on vehicles of other templates.
-  for (std::size_t g = temp->bodyMods.size(); g < bodyMods.size(); ++g)
-    temp->bodyMods.push_back(bodyMods[g] ? SaveSystem::OwnedVehicleGetCustomization(index, bodyMods[g]->name()) : 0);
-  for (std::size_t g = temp->bodyModColors.size(); g < bodyMods.size(); ++g)
-    temp->bodyModColors.push_back(
-        bodyMods[g] ? SaveSystem::OwnedVehicleGetModPartColor(index, bodyMods[g]->name(), temp->bodyMods[g])
-                    : std::string("#FFFFFF"));
+  // A working copy started before the vehicle's groups were known may be short.
+  temp->EnsureGroups(*this, index);
   dirtyParts.clear();
   lights.clear();
   for (std::size_t g = 0; g < bodyMods.size(); ++g) {
