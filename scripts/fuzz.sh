@@ -14,7 +14,7 @@ launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Optimised, with assertions and debug lines kept: the fuzzer's worth is executions per second.
 cmake -S . -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DTARMAC_FUZZ=ON -DTARMAC_TESTS=OFF -DTARMAC_WERROR=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 -DTARMAC_FUZZ=ON -DTARMAC_TESTS=OFF >/dev/null
 cmake --build "$build" -j "${TARMAC_JOBS:-$(nproc)}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -109,7 +109,7 @@ bool Project::Load(const std::string& contentDir) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     Log::Error("Project: " + file + " is not valid JSON (" + e.what() + "); the current project stays");
     return false;
   }

@@ -388,7 +388,8 @@ bool ParseText(std::string_view text, const std::string& file, json& out, Errors
   try {
     out = json::parse(text);
     return true;
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number beyond a double (1e999) is refused with its own exception.
     errors.lines.push_back(file + ": malformed JSON (" + e.what() + ")");
     return false;
   }

@@ -151,6 +151,7 @@ TEST_F(SceneLoaderTest, BadFilesNameTheFaultAndLoadNothing) {
   };
   const Case cases[] = {
       {R"({ "objects": [ )", "scenes/Bad.json: malformed JSON"},
+      {R"({ "objects": [ { "name": "A", "position": [1e99999, 0, 0] } ] })", "scenes/Bad.json: malformed JSON"},
       {R"({ "things": [] })", "a scene file is { \"objects\""},
       {R"({ "objects": [], "extra": 1 })", "unknown key \"extra\""},
       {R"({ "objects": [ 3 ] })", "an object is written as"},
