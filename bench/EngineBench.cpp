@@ -143,10 +143,10 @@ void BM_ButtonClick(benchmark::State& state) {
   button.onClick.AddListener([&heard] { ++heard; });
   button.onClick.AddListener([&heard, &target] { heard += target.angle > 0 ? 1 : 0; });
   button.onClick.Invoke();  // lists settle
-  const long long before = gAllocations.load();
+  const long long before = bench::allocations.load();
   for (auto _ : state) button.onClick.Invoke();
   state.counters["allocs_per_click"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(heard);
 }
 BENCHMARK(BM_ButtonClick);
