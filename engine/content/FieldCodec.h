@@ -53,11 +53,11 @@ void ReadBinding(SignalBinding& out, const nlohmann::json& j, LoadContext& ctx);
 std::string JsonKind(const nlohmann::json& j);
 /// "<value> is outside the field's range <lo>..<hi>".
 std::string OutOfRange(const nlohmann::json& j, const std::string& lo, const std::string& hi);
-/// The largest value of a floating type, written short.
-template <class T>
-std::string MaxText() {
+/// A bound written short ("%g"); the text is made whole here, not by joining a sign to it,
+/// which GCC 12's string code misreads as an overlapping copy in optimised builds.
+inline std::string BoundText(double bound) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(std::numeric_limits<T>::max()));
+  std::snprintf(text, sizeof text, "%g", bound);
   return text;
 }
 bool ReadColorText(std::string_view text, Color& out);
@@ -107,8 +107,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(T& out, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_number()) return ctx.Error("expected a number, found " + detail::JsonKind(j));
     const double d = j.get<double>();
-    if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-      return ctx.Error(detail::OutOfRange(j, "-" + detail::MaxText<T>(), detail::MaxText<T>()));
+    constexpr double top = static_cast<double>(std::numeric_limits<T>::max());
+    if (std::abs(d) > top) return ctx.Error(detail::OutOfRange(j, detail::BoundText(-top), detail::BoundText(top)));
     out = static_cast<T>(d);
   }
 };

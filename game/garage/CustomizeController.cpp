@@ -828,8 +828,10 @@ void CustomizeController::RefreshBottomRimsMenu() {
     // The rim labels carry the per-slot step that the bill charges for a rim.
     const long long stepped = static_cast<long long>(PriceOf((*list)[static_cast<std::size_t>(k)].get())) +
                               static_cast<long long>(Data::priceIncrease) * (Data::selectedVehicle + 1LL);
-    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k) ? "OWNED"
-                                                                    : "$" + std::to_string(Helper::Wrap32(stepped)));
+    // Appended rather than joined with "+": GCC 12 misreads that join as an overlapping copy.
+    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k)
+                    ? std::string("OWNED")
+                    : std::string("$").append(std::to_string(Helper::Wrap32(stepped))));
   }
 }
 
@@ -844,7 +846,8 @@ void CustomizeController::RefreshBottomTiresMenu() {
     Tint(item, k == active ? activePartColor : defaultPartColor);
     const int p = Helper::TruncToInt(priceMultiplier *
                                      static_cast<float>(PriceOf((*list)[static_cast<std::size_t>(k)].get())));
-    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k) ? "OWNED" : "$" + std::to_string(p));
+    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k) ? std::string("OWNED")
+                                                                    : std::string("$").append(std::to_string(p)));
   }
 }
 
