@@ -1,6 +1,5 @@
 #include "game/garage/Body.h"
 
-
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/ClaimInstance.h"
@@ -8,6 +7,7 @@
 #include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SlideBox.h"
+#include "game/garage/BodyPartVariants.h"
 #include "game/garage/CameraRotation.h"
 #include "game/garage/PositionCamera.h"
 #include "game/garage/SelectedVehicleSpawn.h"
@@ -87,27 +87,12 @@ void Body::ShowPart() {
   engine::SceneObject* group = Group();
   if (!group) return;
   TempCustomize* temp = TempCustomize::instance.get();
-  const std::string label = Helper::Lower(Label());
-  for (int n = 0; n < group->childCount(); ++n) {
-    engine::SceneObject* variant = group->GetChild(n);
-    if (n != activePart) {
-      variant->SetActive(false);
-      continue;
-    }
-    variant->SetActive(true);
-    if (temp && activeMod < static_cast<int>(temp->bodyMods.size()))
-      temp->bodyMods[static_cast<std::size_t>(activeMod)] = activePart;
-    ShowPrice(*variant);
-    if (group->name() == "Spare_Wheel" && vehicleBuilder) vehicleBuilder->RefreshSpareWheel(&variant->transform());
-    if (label.find("roof light") != std::string::npos)
-      for (int c = 0; c < variant->childCount(); ++c) variant->GetChild(c)->SetActive(false);
-    if (Helper::Trim(label) == "lights") {
-      frontLightsObject = variant;
-      variant->SetActive(true);
-    } else if (frontLightsObject) {
-      frontLightsObject->SetActive(false);
-    }
-  }
+  BodyPartVariants::Show(*group, activePart, Helper::Lower(Label()), vehicleBuilder.get(), frontLightsObject,
+                         [this, temp](engine::SceneObject& variant) {
+                           if (temp && activeMod < static_cast<int>(temp->bodyMods.size()))
+                             temp->bodyMods[static_cast<std::size_t>(activeMod)] = activePart;
+                           ShowPrice(variant);
+                         });
 }
 
 void Body::ShowPrice(engine::SceneObject& part) {

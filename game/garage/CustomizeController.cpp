@@ -18,6 +18,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/core/Helper.h"
 #include "game/core/SlideBox.h"
+#include "game/garage/BodyPartVariants.h"
 #include "game/garage/FrontRearButtons.h"
 #include "game/garage/IsInterior.h"
 #include "game/garage/PositionCamera.h"
@@ -663,26 +664,11 @@ void CustomizeController::ShowPart() {
   engine::SceneObject* group = Group(activeMod);
   if (!group) return;
   TempCustomize* temp = TempCustomize::instance.get();
-  const std::string label = Helper::Lower(ActiveGroupLabel());
-  for (int n = 0; n < group->childCount(); ++n) {
-    engine::SceneObject* variant = group->GetChild(n);
-    if (n != activePart) {
-      variant->SetActive(false);
-      continue;
-    }
-    variant->SetActive(true);
-    currentPart = variant;
-    SetWorkingVariant(temp, Builder(), activeMod, n);
-    if (group->name() == "Spare_Wheel" && Builder()) Builder()->RefreshSpareWheel(&variant->transform());
-    if (label.find("roof light") != std::string::npos)
-      for (int c = 0; c < variant->childCount(); ++c) variant->GetChild(c)->SetActive(false);
-    if (Helper::Trim(label) == "lights") {
-      frontLightsObject = variant;
-      variant->SetActive(true);
-    } else if (frontLightsObject) {
-      frontLightsObject->SetActive(false);
-    }
-  }
+  BodyPartVariants::Show(*group, activePart, Helper::Lower(ActiveGroupLabel()), Builder(), frontLightsObject,
+                         [this, temp](engine::SceneObject& variant) {
+                           currentPart = &variant;
+                           SetWorkingVariant(temp, Builder(), activeMod, activePart);
+                         });
 }
 
 void CustomizeController::SetColor(const engine::Color& picked) {
@@ -752,161 +738,122 @@ void CustomizeController::BindFrontRear(std::function<void()> front, std::functi
   if (rear && buttons[1]) rearListener_ = buttons[1]->onClick.AddListener(std::move(rear));
 }
 
-namespace {
+// The rims and tyres menus are one strip logic over two descriptions.
+const CustomizeController::WheelMenu CustomizeController::kRimMenu{
+    &VehicleBuilder::frontRimsL, &VehicleBuilder::rearRimsL, &TempCustomize::frontRims, &TempCustomize::rearRims,
+    &CustomizeController::activeFrontRims, &CustomizeController::activeRearRims, "FrontRims", "RearRims",
+    "Thumbs/Wheels/", &CustomizeController::ClickRim, true, true};
+const CustomizeController::WheelMenu CustomizeController::kTireMenu{
+    &VehicleBuilder::frontTiresL, &VehicleBuilder::rearTiresL, &TempCustomize::frontTires, &TempCustomize::rearTires,
+    &CustomizeController::activeFrontTires, &CustomizeController::activeRearTires, "FrontTires", "RearTires",
+    "Thumbs/Tires/", &CustomizeController::ClickTire, false, false};
 
-const std::vector<engine::Ref<engine::SceneObject>>* RimList(const VehicleBuilder* builder, bool front) {
+const std::vector<engine::Ref<engine::SceneObject>>* CustomizeController::WheelList(const WheelMenu& menu,
+                                                                                      bool front) const {
+  const VehicleBuilder* builder = Builder();
   if (!builder) return nullptr;
-  return front ? &builder->frontRimsL : &builder->rearRimsL;
+  return &(builder->*(front ? menu.frontList : menu.rearList));
 }
 
-const std::vector<engine::Ref<engine::SceneObject>>* TireList(const VehicleBuilder* builder, bool front) {
-  if (!builder) return nullptr;
-  return front ? &builder->frontTiresL : &builder->rearTiresL;
-}
-
-}  // namespace
-
-void CustomizeController::BuildSubMenuRims() {
-  const auto* list = RimList(Builder(), activeFrontView);
+void CustomizeController::BuildWheelStrip(const WheelMenu& menu) {
+  const auto* list = WheelList(menu, activeFrontView);
   if (!list) return;
   for (std::size_t n = 0; n < list->size(); ++n) {
     const engine::SceneObject* variant = (*list)[n].get();
-    CreatePartItemRims(PriceOf(variant), static_cast<int>(n), variant ? variant->name() : std::string());
+    CreateWheelItem(menu, PriceOf(variant), static_cast<int>(n), variant ? variant->name() : std::string());
   }
-  RefreshBottomRimsMenu();
+  RefreshWheelStrip(menu);
   StretchScrollHorizontal(optionParent.get(), static_cast<int>(list->size()), pomakPosPart);
 }
 
-void CustomizeController::BuildSubMenuTires() {
-  const auto* list = TireList(Builder(), activeFrontView);
-  if (!list) return;
-  for (std::size_t n = 0; n < list->size(); ++n) {
-    const engine::SceneObject* variant = (*list)[n].get();
-    CreatePartItemTires(PriceOf(variant), static_cast<int>(n), variant ? variant->name() : std::string());
-  }
-  RefreshBottomTiresMenu();
-  StretchScrollHorizontal(optionParent.get(), static_cast<int>(list->size()), pomakPosPart);
-}
-
-void CustomizeController::CreatePartItemRims(int price, int orderIndex, const std::string& partName) {
-  const bool owned = SaveSystem::IsOwned(Data::selectedVehicle, activeFrontView ? "FrontRims" : "RearRims", orderIndex);
+void CustomizeController::CreateWheelItem(const WheelMenu& menu, int price, int orderIndex,
+                                          const std::string& partName) {
+  const bool owned = SaveSystem::IsOwned(Data::selectedVehicle, activeFrontView ? menu.frontKey : menu.rearKey,
+                                         orderIndex);
   const int p = Helper::TruncToInt(priceMultiplier * static_cast<float>(price));
+  const auto click = menu.click;
   engine::SceneObject* item = CreateItem(partPrefab, optionParent.get(), pomakPosPart * static_cast<float>(orderIndex),
                                          partName, owned ? "OWNED" : "$" + std::to_string(p),
-                                         [this, orderIndex] { ClickRim(orderIndex); });
+                                         [this, click, orderIndex] { (this->*click)(orderIndex); });
   if (item && item->childCount() > 0)
-    if (auto* thumb = item->GetChild(0)->GetComponent<engine::Image>()) thumb->sprite = GetRimsSprite(partName);
+    if (auto* thumb = item->GetChild(0)->GetComponent<engine::Image>())
+      thumb->sprite = Thumbnail(std::string(menu.thumbs).append(partName));
 }
 
-void CustomizeController::CreatePartItemTires(int price, int orderIndex, const std::string& partName) {
-  const bool owned = SaveSystem::IsOwned(Data::selectedVehicle, activeFrontView ? "FrontTires" : "RearTires", orderIndex);
-  const int p = Helper::TruncToInt(priceMultiplier * static_cast<float>(price));
-  engine::SceneObject* item = CreateItem(partPrefab, optionParent.get(), pomakPosPart * static_cast<float>(orderIndex),
-                                         partName, owned ? "OWNED" : "$" + std::to_string(p),
-                                         [this, orderIndex] { ClickTire(orderIndex); });
-  if (item && item->childCount() > 0)
-    if (auto* thumb = item->GetChild(0)->GetComponent<engine::Image>()) thumb->sprite = GetTiresSprite(partName);
-}
-
-std::shared_ptr<engine::Sprite> CustomizeController::GetRimsSprite(const std::string& name) const {
-  return Thumbnail("Thumbs/Wheels/" + name);
-}
-
-std::shared_ptr<engine::Sprite> CustomizeController::GetTiresSprite(const std::string& name) const {
-  return Thumbnail("Thumbs/Tires/" + name);
-}
-
-void CustomizeController::RefreshBottomRimsMenu() {
-  const auto* list = RimList(Builder(), activeFrontView);
+void CustomizeController::RefreshWheelStrip(const WheelMenu& menu) {
+  const auto* list = WheelList(menu, activeFrontView);
   if (!list || !optionParent) return;
-  const int active = activeFrontView ? activeFrontRims : activeRearRims;
-  const char* name = activeFrontView ? "FrontRims" : "RearRims";
+  const int active = this->*(activeFrontView ? menu.activeFront : menu.activeRear);
+  const char* key = activeFrontView ? menu.frontKey : menu.rearKey;
   const int count = std::min(optionParent->childCount(), static_cast<int>(list->size()));
   for (int k = 0; k < count; ++k) {
     engine::SceneObject* item = optionParent->GetChild(k);
     Tint(item, k == active ? activePartColor : defaultPartColor);
-    // The rim labels carry the per-slot step that the bill charges for a rim.
-    const long long stepped = static_cast<long long>(PriceOf((*list)[static_cast<std::size_t>(k)].get())) +
-                              static_cast<long long>(Data::priceIncrease) * (Data::selectedVehicle + 1LL);
+    const int price = PriceOf((*list)[static_cast<std::size_t>(k)].get());
+    // The rim labels carry the per-slot step that the bill charges for a rim; the tyre labels
+    // the price factor, as their items were made.
+    const long long shown = menu.labelsCarrySlotStep
+                                ? static_cast<long long>(price) +
+                                      static_cast<long long>(Data::priceIncrease) * (Data::selectedVehicle + 1LL)
+                                : Helper::TruncToInt(priceMultiplier * static_cast<float>(price));
     // Appended rather than joined with "+": GCC 12 misreads that join as an overlapping copy.
-    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k)
+    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, key, k)
                     ? std::string("OWNED")
-                    : std::string("$").append(std::to_string(Helper::Wrap32(stepped))));
+                    : std::string("$").append(std::to_string(Helper::Wrap32(shown))));
   }
 }
 
-void CustomizeController::RefreshBottomTiresMenu() {
-  const auto* list = TireList(Builder(), activeFrontView);
-  if (!list || !optionParent) return;
-  const int active = activeFrontView ? activeFrontTires : activeRearTires;
-  const char* name = activeFrontView ? "FrontTires" : "RearTires";
-  const int count = std::min(optionParent->childCount(), static_cast<int>(list->size()));
-  for (int k = 0; k < count; ++k) {
-    engine::SceneObject* item = optionParent->GetChild(k);
-    Tint(item, k == active ? activePartColor : defaultPartColor);
-    const int p = Helper::TruncToInt(priceMultiplier *
-                                     static_cast<float>(PriceOf((*list)[static_cast<std::size_t>(k)].get())));
-    Label(item, SaveSystem::IsOwned(Data::selectedVehicle, name, k) ? std::string("OWNED")
-                                                                    : std::string("$").append(std::to_string(p)));
-  }
-}
-
-void CustomizeController::ClickRim(int rim) {
+void CustomizeController::PickWheel(const WheelMenu& menu, int variant) {
   TempCustomize* temp = TempCustomize::instance.get();
   if (!temp) return;
   if (activeFrontView) {
-    temp->frontRims = rim;
-    // A front pick dresses the rear axle too, when the rear list has that rim.
-    const auto* rear = RimList(Builder(), false);
-    if (!rear || (rim >= 0 && rim < static_cast<int>(rear->size()))) temp->rearRims = rim;
-    activeFrontRims = rim;
+    temp->*menu.tempFront = variant;
+    // A front rim pick dresses the rear axle too, when the rear list has that rim.
+    if (menu.frontDressesRear) {
+      const auto* rear = WheelList(menu, false);
+      if (!rear || (variant >= 0 && variant < static_cast<int>(rear->size()))) temp->*menu.tempRear = variant;
+    }
+    this->*menu.activeFront = variant;
   } else {
-    temp->rearRims = rim;
-    activeRearRims = rim;
+    temp->*menu.tempRear = variant;
+    this->*menu.activeRear = variant;
   }
   if (Builder()) Builder()->RefreshTempData(false);
-  RefreshBottomRimsMenu();
+  RefreshWheelStrip(menu);
   temp->RefreshWorkingCopy();
 }
 
-void CustomizeController::ClickTire(int tire) {
-  TempCustomize* temp = TempCustomize::instance.get();
-  if (!temp) return;
-  if (activeFrontView) {
-    temp->frontTires = tire;
-    activeFrontTires = tire;
-  } else {
-    temp->rearTires = tire;
-    activeRearTires = tire;
+void CustomizeController::SwitchWheelView(const WheelMenu& menu, bool front) {
+  activeFrontView = front;
+  if (frontRearButtons) {
+    if (front) frontRearButtons->ClickFront();
+    else frontRearButtons->ClickRear();
   }
-  if (Builder()) Builder()->RefreshTempData(false);
-  RefreshBottomTiresMenu();
-  temp->RefreshWorkingCopy();
+  RefreshWheelStrip(menu);
 }
 
-void CustomizeController::ClickFrontRims() {
-  activeFrontView = true;
-  if (frontRearButtons) frontRearButtons->ClickFront();
-  RefreshBottomRimsMenu();
+void CustomizeController::BuildSubMenuRims() { BuildWheelStrip(kRimMenu); }
+void CustomizeController::BuildSubMenuTires() { BuildWheelStrip(kTireMenu); }
+void CustomizeController::CreatePartItemRims(int price, int orderIndex, const std::string& partName) {
+  CreateWheelItem(kRimMenu, price, orderIndex, partName);
 }
-
-void CustomizeController::ClickRearRims() {
-  activeFrontView = false;
-  if (frontRearButtons) frontRearButtons->ClickRear();
-  RefreshBottomRimsMenu();
+void CustomizeController::CreatePartItemTires(int price, int orderIndex, const std::string& partName) {
+  CreateWheelItem(kTireMenu, price, orderIndex, partName);
 }
-
-void CustomizeController::ClickFrontTires() {
-  activeFrontView = true;
-  if (frontRearButtons) frontRearButtons->ClickFront();
-  RefreshBottomTiresMenu();
+std::shared_ptr<engine::Sprite> CustomizeController::GetRimsSprite(const std::string& name) const {
+  return Thumbnail(std::string(kRimMenu.thumbs).append(name));
 }
-
-void CustomizeController::ClickRearTires() {
-  activeFrontView = false;
-  if (frontRearButtons) frontRearButtons->ClickRear();
-  RefreshBottomTiresMenu();
+std::shared_ptr<engine::Sprite> CustomizeController::GetTiresSprite(const std::string& name) const {
+  return Thumbnail(std::string(kTireMenu.thumbs).append(name));
 }
+void CustomizeController::RefreshBottomRimsMenu() { RefreshWheelStrip(kRimMenu); }
+void CustomizeController::RefreshBottomTiresMenu() { RefreshWheelStrip(kTireMenu); }
+void CustomizeController::ClickRim(int rim) { PickWheel(kRimMenu, rim); }
+void CustomizeController::ClickTire(int tire) { PickWheel(kTireMenu, tire); }
+void CustomizeController::ClickFrontRims() { SwitchWheelView(kRimMenu, true); }
+void CustomizeController::ClickRearRims() { SwitchWheelView(kRimMenu, false); }
+void CustomizeController::ClickFrontTires() { SwitchWheelView(kTireMenu, true); }
+void CustomizeController::ClickRearTires() { SwitchWheelView(kTireMenu, false); }
 
 void CustomizeController::SetColorRims(const engine::Color& picked) {
   TempCustomize* temp = TempCustomize::instance.get();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Color.h"
@@ -25,6 +26,7 @@ namespace game {
 class FrontRearButtons;
 class PositionCamera;
 class SlideBox;
+class TempCustomize;
 class VehicleBuilder;
 
 /// The garage's customise screen and the price list the customisation bill reads. A sidebar
@@ -210,6 +212,35 @@ class CustomizeController : public engine::Component {
   std::shared_ptr<engine::Sprite> GetTiresSprite(const std::string& name) const;
 
  private:
+  /// What tells the rims menu from the tyres menu; the strip logic is shared.
+  struct WheelMenu {
+    std::vector<engine::Ref<engine::SceneObject>> VehicleBuilder::*frontList;
+    std::vector<engine::Ref<engine::SceneObject>> VehicleBuilder::*rearList;
+    int TempCustomize::*tempFront;
+    int TempCustomize::*tempRear;
+    int CustomizeController::*activeFront;
+    int CustomizeController::*activeRear;
+    /// Ownership keys of the front and rear lists.
+    const char* frontKey;
+    const char* rearKey;
+    /// Thumbnail folder, joined with the variant's name.
+    const char* thumbs;
+    void (CustomizeController::*click)(int);
+    /// Rims: the labels carry the slot's price step the bill charges (tyres: the price factor).
+    bool labelsCarrySlotStep;
+    /// Rims: a front pick dresses the rear axle too.
+    bool frontDressesRear;
+  };
+  static const WheelMenu kRimMenu;
+  static const WheelMenu kTireMenu;
+  /// The builder's variant list of a menu for one axle, null without a builder.
+  const std::vector<engine::Ref<engine::SceneObject>>* WheelList(const WheelMenu& menu, bool front) const;
+  void BuildWheelStrip(const WheelMenu& menu);
+  void CreateWheelItem(const WheelMenu& menu, int price, int orderIndex, const std::string& partName);
+  void RefreshWheelStrip(const WheelMenu& menu);
+  void PickWheel(const WheelMenu& menu, int variant);
+  void SwitchWheelView(const WheelMenu& menu, bool front);
+
   VehicleBuilder* Builder() const;
   /// Number of wraps offered: the vehicle's limit when it has one, else the registry's count.
   int WrapCount() const;
