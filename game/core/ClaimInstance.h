@@ -4,16 +4,23 @@
 
 namespace game {
 
-/// The rule of the game's one-of-a-kind components: the first one made keeps `instance`, and a
-/// later one, while that one lives, destroys its own object. Whether `self` is the instance.
-template <class T>
-bool ClaimInstance(engine::Ref<T>& instance, T& self) {
+/// The one claim rule of the game's one-of-a-kind components: the first to claim keeps
+/// `instance`; a later one, while that one lives, destroys `loser` (its object or itself, as its
+/// kind says). Whether `self` is the instance.
+template <class T, class Loser>
+bool ClaimInstance(engine::Ref<T>& instance, T& self, Loser& loser) {
   if (instance && instance.get() != &self) {
-    engine::Destroy(&self.gameObject());
+    engine::Destroy(&loser);
     return false;
   }
   instance = &self;
   return true;
+}
+
+/// The claim of most one-of-a-kind components: a later copy destroys its own object.
+template <class T>
+bool ClaimInstance(engine::Ref<T>& instance, T& self) {
+  return ClaimInstance(instance, self, self.gameObject());
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/ClaimInstance.h"
 
 namespace game {
 
@@ -34,12 +35,12 @@ class SingletonComponent : public engine::Component {
     return instance.get();
   }
 
-  /// True when this component is `Instance()`; otherwise this component (not its object) is
-  /// destroyed and the answer is false.
+  /// True when this component is `Instance()`; otherwise, by the game's one claim rule, this
+  /// component (not its object) is destroyed and the answer is false.
   bool CheckInstance() {
-    if (Instance() == static_cast<T*>(this)) return true;
-    engine::Destroy(this);
-    return false;
+    T& self = *static_cast<T*>(this);
+    Instance();
+    return ClaimInstance(instance, self, static_cast<engine::Component&>(self));
   }
 };
 
