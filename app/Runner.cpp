@@ -67,10 +67,7 @@ Runner::~Runner() { Close(); }
 
 int Runner::Main(const std::vector<std::string>& args) {
   std::string error;
-  if (!RunnerOptions::Parse(args, options_, error)) {
-    err_ << "tarmac: " << error << "\n" << RunnerOptions::Usage() << std::flush;
-    return kBadUsage;
-  }
+  if (!RunnerOptions::Parse(args, options_, error)) return BadUsage(error);
   if (options_.help) {
     out_ << RunnerOptions::Usage() << std::flush;
     return kOk;
@@ -88,6 +85,11 @@ int Runner::Main(const std::vector<std::string>& args) {
 }
 
 void Runner::Print(std::string_view line) { out_ << engine::PrintableText::Escape(line) << std::endl; }
+
+int Runner::BadUsage(const std::string& error) {
+  err_ << "tarmac: " << error << "\n" << RunnerOptions::Usage() << std::flush;
+  return kBadUsage;
+}
 
 void Runner::PrintError(std::string_view text) { Print("error: " + std::string(text)); }
 
@@ -213,6 +215,7 @@ int Runner::Play() {
   }
   const bool interactive = !fromScript && isatty(STDIN_FILENO);
   if (!Boot()) return kFailed;
+  if (std::string error; !options_.FitContent(error)) return BadUsage(error);
   if (!options_.lesson.empty() && !AutopilotLesson::Enter(*this)) return kFailed;
   if (!options_.scene.empty() && !EnterScene()) return kFailed;
 
@@ -257,6 +260,7 @@ bool Runner::EnterScene() {
 
 int Runner::Autoplay() {
   if (!Boot()) return kFailed;
+  if (std::string error; !options_.FitContent(error)) return BadUsage(error);
   if (!options_.lesson.empty()) return AutopilotLesson::Run(*this);
   if (options_.race >= 0) return AutopilotRace::Run(*this, options_.race);
   if (!options_.challenge.empty()) return AutopilotChallenge::Run(*this);

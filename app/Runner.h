@@ -74,6 +74,8 @@ class Runner {
   /// Shuts the engine down (which commits the store), then closes the store.
   void Close();
   void PrintError(std::string_view text);
+  /// Tells a usage fault with the usage text on the complaints stream; the bad-usage exit code.
+  int BadUsage(const std::string& error);
   /// One line of fields separated by tabs (`key<TAB>type<TAB>value`), each field escaped.
   void PrintFields(std::initializer_list<std::string_view> fields);
 

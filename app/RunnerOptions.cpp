@@ -1,8 +1,11 @@
 #include "app/RunnerOptions.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "app/RunnerText.h"
+#include "game/driving/GameplayMode.h"
+#include "game/driving/LevelsManager.h"
 
 namespace app {
 namespace {
@@ -10,8 +13,7 @@ namespace {
 constexpr int kMaxFps = 1000;
 /// A day of frames is more than any run needs; a larger figure is a typing slip.
 constexpr double kMaxAutoplaySeconds = 86400.0;
-/// The last career level of a terrain, and how long a lesson may take unless --seconds says.
-constexpr std::int64_t kMaxLessonLevel = 19;
+/// How long a lesson may take unless --seconds says.
 constexpr double kLessonSeconds = 900.0;
 /// The highest map card number --race takes (the race screen shows fewer).
 constexpr std::int64_t kMaxRaceMap = 99;
@@ -102,8 +104,9 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     } else if (arg == "--levels") {
       std::int64_t levels = 0;
       if (!value(text)) return false;
-      if (!RunnerText::ToInt(text, 1, kMaxLessonLevel + 1, levels)) {
-        error = "--levels needs a whole number from 1 to " + std::to_string(kMaxLessonLevel + 1) + ", not \"" + text + "\"";
+      // The city's lessons are counted once the content is loaded (FitContent).
+      if (!RunnerText::ToInt(text, 1, INT_MAX, levels)) {
+        error = "--levels needs a whole number from 1 to the city's number of lessons, not \"" + text + "\"";
         return false;
       }
       parsed.careerLevels = static_cast<int>(levels);
@@ -168,9 +171,9 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     const std::size_t colon = parsed.lesson.rfind(':');
     std::int64_t level = 0;
     if (colon == std::string::npos || colon == 0 ||
-        !RunnerText::ToInt(parsed.lesson.substr(colon + 1), 0, kMaxLessonLevel, level)) {
-      error = "--lesson needs TERRAIN:LEVEL with a level from 0 to " + std::to_string(kMaxLessonLevel) +
-              " (as Terrain1:0), not \"" + parsed.lesson + "\"";
+        !RunnerText::ToInt(parsed.lesson.substr(colon + 1), 0, INT_MAX, level)) {
+      error = "--lesson needs TERRAIN:LEVEL with a level from 0 to the city's last (as Terrain1:0), not \"" +
+              parsed.lesson + "\"";
       return false;
     }
     parsed.lessonScene = parsed.lesson.substr(0, colon);
@@ -226,6 +229,30 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
     }
   }
   options = std::move(parsed);
+  return true;
+}
+
+bool RunnerOptions::FitContent(std::string& error) const {
+  // A name that is no city is told of where the city is entered.
+  auto lessonsOf = [](const std::string& scene) {
+    return game::GameplayMode::TerrainNumber(scene) < 0 ? -1 : game::LevelsManager::LayoutCount(scene);
+  };
+  if (!lessonScene.empty()) {
+    const int count = lessonsOf(lessonScene);
+    if (count >= 0 && lessonLevel >= count) {
+      error = "--lesson needs TERRAIN:LEVEL with a level from 0 to " + std::to_string(count - 1) + " (the last of " +
+              lessonScene + "), not \"" + lesson + "\"";
+      return false;
+    }
+  }
+  if (!career.empty()) {
+    const int count = lessonsOf(career);
+    if (count >= 0 && careerLevels > count) {
+      error = "--levels needs a whole number from 1 to " + std::to_string(count) + " (the lessons of " + career +
+              "), not \"" + std::to_string(careerLevels) + "\"";
+      return false;
+    }
+  }
   return true;
 }
 

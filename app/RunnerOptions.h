@@ -59,6 +59,9 @@ class RunnerOptions {
 
   /// Reads the arguments after the program's name. Bad usage: false, with `error` saying why.
   static bool Parse(const std::vector<std::string>& args, RunnerOptions& options, std::string& error);
+  /// The lesson options against the loaded content, whose terrains hold the lessons (a level
+  /// past the city's last, more levels than it has): false, with `error` saying why.
+  bool FitContent(std::string& error) const;
   /// $XDG_DATA_HOME/tarmac, else ~/.local/share/tarmac; "" when neither variable is set.
   static std::string DefaultSaveDir();
   /// The usage text printed for --help and bad usage.

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the city terrain scenes content/scenes/Terrain1.json and Terrain2.json.
+"""Writes the city terrain scenes content/scenes/Terrain1.json and Terrain2.json, and the garage's
+level-select panel content/resources/UI/LevelSelect.json with one numbered button per lesson.
 
 Each terrain carries the driving scene's set-up (lesson state, start position, vehicle spawner,
 HUD with the rule-message banner, mistakes counter, speed-limit sign, blinker buttons and pause
 button), the pass, fail and pause dialogs with their loading overlay, the video service with its
-outcome dialog, and the twenty career lessons, levels 0 to 19, as layouts under "Levels". A lesson is a street
-with corners, laid out piece by piece from the table LESSONS below; the rule pieces are the
-templates under content/resources/Rules/. Terrain1 starts its streets north, Terrain2 east with
-every corner and blinker mirrored.
+outcome dialog, and the career lessons as layouts under "Levels", one per entry of the table
+LESSONS below. The table is the only place the number of lessons is written: the game counts a
+terrain's layouts when it loads, and the level-select pages are laid out from the same table.
+A lesson is a street with corners, laid out piece by piece; the rule pieces are the templates
+under content/resources/Rules/. Terrain1 starts its streets north, Terrain2 east with every
+corner and blinker mirrored. A table that cannot be played (a lesson without a checkpoint on its
+route, whose parking box would never show) is refused and nothing is written.
 
 Run from the repository root after changing the table or the pieces, and commit the output:
     python3 tools/make_terrains.py
@@ -716,11 +720,80 @@ def challenge_hud():
     }
 
 
-def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes")
-    for name, (yaw, spacing, mirror) in TERRAINS.items():
-        with open(os.path.join(root, name + ".json"), "w") as f:
-            json.dump(terrain(name, yaw, spacing, mirror), f, indent=1)
+# The garage's level-select panel: pages of LEVELS_PER_PAGE numbered buttons (the pages' own
+# fixed count, LevelUIController::levelsPerPage), rows PAGE_ROW apart centred on the panel, the
+# buttons BUTTON_STEP apart centred on their row; the designers' colours of a locked and an
+# unlocked level.
+LEVELS_PER_PAGE = 5
+PAGE_ROW = 160
+BUTTON_STEP = 280
+LOCKED_COLOUR = "#5A5F66FF"
+UNLOCKED_COLOUR = "#2E9E4FFF"
+
+
+def level_select():
+    """The level-select panel with a button per lesson, numbered from 1; the garage adds its back button."""
+    pages = (len(LESSONS) + LEVELS_PER_PAGE - 1) // LEVELS_PER_PAGE
+    children = []
+    for page in range(pages):
+        first = page * LEVELS_PER_PAGE
+        buttons = [{
+            "name": f"Level{k + 1}",
+            "template": "UI/Button",
+            "components": [{"type": "RectTransform",
+                            "anchoredPosition": [k * BUTTON_STEP - (LEVELS_PER_PAGE - 1) * BUTTON_STEP // 2, 0],
+                            "sizeDelta": [200, 120]}],
+            "overrides": {"Label": {"components": [{"type": "Text", "text": str(first + k + 1)}]}},
+        } for k in range(min(LEVELS_PER_PAGE, len(LESSONS) - first))]
+        children.append({
+            "name": f"Page{page}",
+            "components": [
+                {"type": "RectTransform", "anchoredPosition": [0, (pages - 1) * PAGE_ROW // 2 - page * PAGE_ROW],
+                 "sizeDelta": [1500, 140]},
+                {"type": "LevelUIController", "levelPage": page, "lockedColor": LOCKED_COLOUR,
+                 "unlockedColor": UNLOCKED_COLOUR},
+            ],
+            "children": buttons,
+        })
+    return {"name": "LevelSelect", "template": "UI/Panel",
+            "overrides": {"Title": {"components": [{"type": "Text", "text": "DRIVING LESSONS"}]}},
+            "children": children}
+
+
+def unplayable():
+    """Why the tables cannot be played, one line each; empty when they can."""
+    faults = []
+    if not LESSONS:
+        faults.append("LESSONS has no lesson")
+    for level, pieces in enumerate(LESSONS):
+        kinds = [piece[0] if isinstance(piece, tuple) else piece for piece in pieces]
+        if not any(kind in ("cp", "wait", "turn") for kind in kinds):
+            faults.append(f"lesson {level} {pieces} has no checkpoint on its route, so its parking box never shows "
+                          f"(add a \"cp\", \"wait\" or (\"turn\", ...) piece)")
+    for terrain_name, challenges in CHALLENGES.items():
+        for number, challenge in enumerate(challenges):
+            if not 0 <= challenge[0] < len(LESSONS):
+                faults.append(f"challenge {number} of {terrain_name} runs along lesson {challenge[0]}, "
+                              f"which LESSONS does not have")
+    for level in CRATE_LESSONS:
+        if not 0 <= level < len(LESSONS):
+            faults.append(f"crate points stand on lesson {level}, which LESSONS does not have")
+    return faults
+
+
+def main(content=None):
+    """Writes the scenes and the panel into the folder `content` (the repository's content/ by default)."""
+    faults = unplayable()
+    if faults:
+        raise SystemExit("make_terrains: nothing written, the lessons cannot be played:\n  " + "\n  ".join(faults))
+    content = content or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+    outputs = {os.path.join("scenes", name + ".json"): terrain(name, yaw, spacing, mirror)
+               for name, (yaw, spacing, mirror) in TERRAINS.items()}
+    outputs[os.path.join("resources", "UI", "LevelSelect.json")] = level_select()
+    for path, document in outputs.items():
+        os.makedirs(os.path.dirname(os.path.join(content, path)), exist_ok=True)
+        with open(os.path.join(content, path), "w") as f:
+            json.dump(document, f, indent=1)
             f.write("\n")
 
 

@@ -45,7 +45,8 @@ class GamePlayData {
   /// Copy of the garage selection taken by a track card.
   static inline int vehicle = 0;
   static inline std::string privateRoomName;
-  /// Index of the last career level of a terrain.
+  /// Index of the last career level of the terrain in play, taken from its level layouts when it
+  /// loads (LevelsManager). Its first value is read by nothing: every reader runs in a terrain.
   static inline int maxLevels = 19;
   /// Mistakes counted in the current lesson.
   static inline int infractions = 0;

@@ -1,7 +1,10 @@
 #include "game/driving/LevelsManager.h"
 
+#include "engine/content/SceneLoader.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"
@@ -15,6 +18,20 @@ void LevelsManager::Describe(engine::ClassBuilder<LevelsManager>& c) {
       .Field("challenges", &LevelsManager::challenges)
       .Field("crates", &LevelsManager::crates)
       .Method("EnableLevel", &LevelsManager::EnableLevel);
+}
+
+int LevelsManager::LayoutCount(const std::string& scene) {
+  const std::unique_ptr<engine::Scene> built = engine::SceneLoader::Load(scene, engine::SceneManager::BuildIndexOf(scene));
+  if (!built) {
+    engine::Log::Error("LevelsManager: the scene \"" + scene + "\" could not be built; its lessons are not counted");
+    return -1;
+  }
+  for (const auto& root : built->roots()) {
+    const auto found = root->GetComponentsInChildren<LevelsManager>(true);
+    if (!found.empty()) return found.front()->gameObject().childCount();
+  }
+  engine::Log::Error("LevelsManager: the scene \"" + scene + "\" has no level layouts");
+  return -1;
 }
 
 engine::SceneObject* LevelsManager::StartMarker(int level) const {
@@ -37,6 +54,7 @@ void LevelsManager::HideMarker(engine::SceneObject* marker) {
 }
 
 void LevelsManager::OnCreate() {
+  GamePlayData::maxLevels = gameObject().childCount() - 1;
   int level = 0;
   if (GamePlayData::mode == 1) level = GamePlayData::level;
   else if (GamePlayData::mode != 0) return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -12,7 +14,8 @@ class ClassBuilder;
 namespace game {
 
 /// The career level layouts of a terrain: its direct children, child k being level k, each with
-/// a "StartPosition" marker. A career lesson shows only the chosen level's layout and starts on
+/// a "StartPosition" marker. Their number is the terrain's lesson count: it sets
+/// `GamePlayData::maxLevels` when the terrain loads, and `LayoutCount` reads it before. A career lesson shows only the chosen level's layout and starts on
 /// its marker with the free-drive challenges and crates off; free drive starts on layout 0's
 /// marker with every layout hidden and the challenges and crates on.
 class LevelsManager : public engine::Component {
@@ -26,7 +29,10 @@ class LevelsManager : public engine::Component {
   engine::Ref<engine::SceneObject> crates;
 
   static void Describe(engine::ClassBuilder<LevelsManager>& c);
-  /// Points the start position at the marker of the layout the mode asks for.
+  /// The number of level layouts in the content of the build scene `scene`, read without making
+  /// it live; -1 (logged) when the scene cannot be built or holds no LevelsManager.
+  static int LayoutCount(const std::string& scene);
+  /// Takes the last level's index from the layouts, then points the start position at the marker of the layout the mode asks for.
   void OnCreate() override;
   /// Switches the groups and the layouts for the mode.
   void OnStart() override;

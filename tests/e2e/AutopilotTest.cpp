@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -27,7 +28,7 @@ RunnerProcess::Result Tarmac(const tarmac::test::TempDir& dir, std::vector<std::
 struct Refusal {
   std::vector<std::string> args;
   int exitCode;
-  const char* says;
+  std::string says;
 };
 
 void ExpectRefused(const std::vector<Refusal>& cases) {
@@ -40,15 +41,26 @@ void ExpectRefused(const std::vector<Refusal>& cases) {
   }
 }
 
-std::string Lesson(const ::testing::TestParamInfo<int>& info) {
-  return std::string(info.param < 20 ? "Terrain1_" : "Terrain2_") + std::to_string(info.param % 20);
+/// Every career lesson of both cities, as "Terrain1:0", in the order the cities and their levels come.
+std::vector<std::string> EveryLessonOfBothCities() {
+  std::vector<std::string> lessons;
+  for (const char* terrain : {"Terrain1", "Terrain2"})
+    for (int level = 0; level < tarmac::test::ShippedContent::Lessons(terrain); ++level)
+      lessons.push_back(std::string(terrain) + ":" + std::to_string(level));
+  return lessons;
 }
 
-class EveryLesson : public ::testing::TestWithParam<int> {};
+std::string Lesson(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  name[name.find(':')] = '_';
+  return name;
+}
+
+class EveryLesson : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryLesson, TheAutopilotPassesWithNoMistake) {
   tarmac::test::TempDir dir;
-  const std::string lesson = std::string(GetParam() < 20 ? "Terrain1:" : "Terrain2:") + std::to_string(GetParam() % 20);
+  const std::string& lesson = GetParam();
   auto r = Tarmac(dir, {"autoplay", "--lesson", lesson});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Has(r.output, "lesson " + lesson + " passed")) << r.output;
@@ -59,7 +71,7 @@ TEST_P(EveryLesson, TheAutopilotPassesWithNoMistake) {
   EXPECT_FALSE(Has(r.output, "Current speed: ")) << r.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTerrains, EveryLesson, ::testing::Range(0, 40), Lesson);
+INSTANTIATE_TEST_SUITE_P(BothTerrains, EveryLesson, ::testing::ValuesIn(EveryLessonOfBothCities()), Lesson);
 
 TEST(RunnerOutput, TheGamesDeveloperTracesPrintOnlyWithVerbose) {
   for (const bool verbose : {false, true}) {
@@ -96,12 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Templates, EveryVehicle, ::testing::Range(1, 9),
                          [](const ::testing::TestParamInfo<int>& info) { return "Car" + std::to_string(info.param); });
 
 TEST(RecklessAutopilot, FailsAtTheFourthMistake) {
-  for (const char* lesson : {"Terrain1:0", "Terrain1:19", "Terrain2:4", "Terrain2:11"}) {
+  const std::string lastOfTheFirstCity = "Terrain1:" + std::to_string(tarmac::test::ShippedContent::Lessons("Terrain1") - 1);
+  for (const std::string& lesson : {std::string("Terrain1:0"), lastOfTheFirstCity, std::string("Terrain2:4"),
+                                    std::string("Terrain2:11")}) {
     SCOPED_TRACE(lesson);
     tarmac::test::TempDir dir;
     auto r = Tarmac(dir, {"autoplay", "--lesson", lesson, "--reckless"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_TRUE(Has(r.output, std::string("lesson ") + lesson + " failed")) << r.output;
+    EXPECT_TRUE(Has(r.output, "lesson " + lesson + " failed")) << r.output;
     EXPECT_TRUE(Has(r.output, "with 4 mistakes")) << r.output;
     EXPECT_TRUE(Has(r.output, "+1 INFRACTION")) << r.output;
     EXPECT_FALSE(Has(r.output, "passed")) << r.output;
@@ -109,8 +123,14 @@ TEST(RecklessAutopilot, FailsAtTheFourthMistake) {
 }
 
 TEST(LessonOptions, BadLessonsAreRefused) {
+  // One past the city's last lesson, as its content counts them.
+  const int lessons = tarmac::test::ShippedContent::Lessons("Terrain1");
   const std::vector<Refusal> cases = {
-      {{"autoplay", "--lesson", "Terrain1:20"}, 2, "--lesson needs TERRAIN:LEVEL"},
+      {{"autoplay", "--lesson", "Terrain1:" + std::to_string(lessons)},
+       2,
+       "--lesson needs TERRAIN:LEVEL with a level from 0 to " + std::to_string(lessons - 1)},
+      {{"play", "--lesson", "Terrain1:" + std::to_string(lessons)}, 2, "--lesson needs TERRAIN:LEVEL"},
+      {{"autoplay", "--lesson", "Terrain1:-1"}, 2, "--lesson needs TERRAIN:LEVEL"},
       {{"autoplay", "--lesson", "Terrain1"}, 2, "--lesson needs TERRAIN:LEVEL"},
       {{"autoplay", "--reckless"}, 2, "--reckless needs --lesson"},
       {{"play", "--lesson", "Terrain1:0", "--reckless"}, 2, "--reckless belongs to autoplay"},

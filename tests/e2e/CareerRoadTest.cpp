@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -88,12 +89,16 @@ TEST(CareerRoadE2E, BadCareerOptionsAreRefused) {
   struct Case {
     std::vector<std::string> args;
     int code;
-    const char* says;
+    std::string says;
   };
   tarmac::test::TempDir dir;
+  // The first city's lessons, as its content counts them: one more is refused.
+  const std::string lessons = std::to_string(tarmac::test::ShippedContent::Lessons("Terrain1"));
+  const std::string more = std::to_string(tarmac::test::ShippedContent::Lessons("Terrain1") + 1);
   for (const Case& c : std::vector<Case>{
-           {{"autoplay", "--levels", "0"}, 2, "--levels needs a whole number from 1 to 20"},
-           {{"autoplay", "--levels", "21"}, 2, "--levels needs a whole number from 1 to 20"},
+           {{"autoplay", "--levels", "0"}, 2, "--levels needs a whole number from 1"},
+           {{"autoplay", "--levels", more}, 2, "--levels needs a whole number from 1 to " + lessons},
+           {{"autoplay", "--career", "Terrain2", "--levels", more}, 2, "--levels needs a whole number from 1 to "},
            {{"play", "--career", "Terrain1"}, 2, "--career belongs to autoplay"},
            {{"autoplay", "--career", "Terrain1", "--lesson", "Terrain1:0"}, 2, "cannot be used together"},
            {{"autoplay", "--career", "Garage"}, 1, "no career terrain \"Garage\""},

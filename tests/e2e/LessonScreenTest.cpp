@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/driving/LevelUIController.h"
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -57,7 +59,18 @@ TEST(LessonScreen, TheLevelSelectMarksTheLockedLevels) {
     EXPECT_TRUE(Has(r.output, "button \"" + std::to_string(shown) + "\" Canvas/Panels/LevelSelect/Page0/Level" +
                                   std::to_string(shown) + " (locked)\n"))
         << shown << "\n" << r.output;
-  EXPECT_TRUE(Has(r.output, "button \"20\" Canvas/Panels/LevelSelect/Page3/Level5 (locked)\n")) << r.output;
+  // A button for each lesson of the city and no more, the last one on the last page.
+  const int lessons = tarmac::test::ShippedContent::Lessons("Terrain1");
+  constexpr int perPage = game::LevelUIController::levelsPerPage;
+  const std::string last = "Canvas/Panels/LevelSelect/Page" + std::to_string((lessons - 1) / perPage) + "/Level" +
+                           std::to_string((lessons - 1) % perPage + 1);
+  EXPECT_TRUE(Has(r.output, "button \"" + std::to_string(lessons) + "\" " + last + " (locked)\n")) << r.output;
+  const std::string screen = r.output.substr(r.output.rfind("> screen"));
+  int levelButtons = 0;
+  for (std::size_t at = screen.find("\" Canvas/Panels/LevelSelect/Page"); at != std::string::npos;
+       at = screen.find("\" Canvas/Panels/LevelSelect/Page", at + 1))
+    ++levelButtons;
+  EXPECT_EQ(levelButtons, lessons) << screen;
 }
 
 // Lesson Terrain1:5 driven through both its crossings while their lights are red counts one

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/content/Project.h"
 #include "engine/core/LogCapture.h"
@@ -29,6 +31,7 @@
 #include "game/driving/Pause.h"
 #include "game/driving/VehicleSpawner.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -255,17 +258,36 @@ TEST_F(CareerFlow, NextReloadsTheTerrainWithTheNextLevelTwoRealSecondsLaterAndIg
 }
 
 TEST_F(CareerFlow, NextAfterTheLastLevelReturnsToTheGarageAfterFourSeconds) {
-  StartLesson(19);
+  const int last = tarmac::test::ShippedContent::Lessons("Terrain1") - 1;
+  StartLesson(last);
+  EXPECT_EQ(GamePlayData::maxLevels, last);
   game::EventManager::Trigger("SuccessfulParking");
   t.Frames(1);
-  EXPECT_TRUE(SaveSystem::IsLevelUnlocked(20, 0));
+  EXPECT_TRUE(SaveSystem::IsLevelUnlocked(last + 1, 0));
   ASSERT_TRUE(Click("Dialogs/PassDialog/Next"));
   t.Seconds(2.1);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Terrain1");
   EXPECT_TRUE(Shown("Loading"));
-  EXPECT_EQ(GamePlayData::level, 19);
+  EXPECT_EQ(GamePlayData::level, last);
   t.Seconds(2.1);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage");
+}
+
+// The last level is the loaded terrain's last layout: a city with fewer lessons ends sooner.
+TEST_F(CareerFlow, TheLastLevelIsTheLoadedTerrainsLastLayout) {
+  nlohmann::json terrain = tarmac::test::ShippedContent::File("scenes/Terrain1.json");
+  for (nlohmann::json& object : terrain["objects"])
+    if (object.value("name", "") == "Levels") object["children"].erase(object["children"].begin() + 3, object["children"].end());
+  GamePlayData::level = 2;
+  ASSERT_TRUE(t.LoadSceneText(terrain.dump(), "Terrain1"));
+  t.Frames(2);
+  EXPECT_EQ(GamePlayData::maxLevels, 2);
+  game::EventManager::Trigger("SuccessfulParking");
+  t.Frames(1);
+  ASSERT_TRUE(Click("Dialogs/PassDialog/Next"));
+  t.Seconds(4.3);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Garage") << "not level 3 of the shipped terrain";
+  EXPECT_EQ(GamePlayData::level, 2);
 }
 
 TEST_F(CareerFlow, TheFourthMistakeFailsTheLessonAndRestartPlaysTheSameLevelAgain) {
@@ -442,7 +464,12 @@ TEST_F(CareerGarage, CareerInTheSecondCityShowsNumberedPagesAndPlaysAnUnlockedLe
   }
   EXPECT_EQ(Label("Page0", 1), "1");
   EXPECT_EQ(Colour("Page0", 1), page1->unlockedColor) << "level 0 is always unlocked";
-  EXPECT_EQ(Label("Page3", 5), "20");
+  // The pages end with the lessons: the last button shows the last lesson's number.
+  const int lessons = tarmac::test::ShippedContent::Lessons("Terrain2");
+  constexpr int perPage = game::LevelUIController::levelsPerPage;
+  const std::string lastPage = "Page" + std::to_string((lessons - 1) / perPage);
+  EXPECT_EQ(Label(lastPage, (lessons - 1) % perPage + 1), std::to_string(lessons));
+  EXPECT_EQ(Find("Canvas/Panels/LevelSelect/" + lastPage)->childCount(), (lessons - 1) % perPage + 1);
 
   // A locked level does nothing; an unlocked one loads the city 2 s of real time later.
   ASSERT_TRUE(Click("Canvas/Panels/LevelSelect/Page1/Level3"));

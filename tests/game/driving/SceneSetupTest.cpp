@@ -23,6 +23,7 @@
 #include "game/driving/StaticHelper.h"
 #include "game/driving/VehicleSpawner.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -315,8 +316,10 @@ TEST_F(SceneSetupTest, RealTerrainsStartCareerLevelSevenAndFreeDrive) {
   t_.Frames(1);
   engine::SceneObject* levels = Find("Levels");
   ASSERT_NE(levels, nullptr);
-  ASSERT_EQ(levels->childCount(), 20);
-  for (int k = 0; k < 20; ++k) EXPECT_EQ(levels->GetChild(k)->activeInHierarchy(), k == 7) << k;
+  const int lessons = tarmac::test::ShippedContent::Lessons("Terrain2");
+  ASSERT_EQ(levels->childCount(), lessons);
+  EXPECT_EQ(GamePlayData::maxLevels, lessons - 1) << "the last level is the terrain's last layout";
+  for (int k = 0; k < lessons; ++k) EXPECT_EQ(levels->GetChild(k)->activeInHierarchy(), k == 7) << k;
   EXPECT_FALSE(Find("Challenges")->activeSelf());
   EXPECT_FALSE(Find("Crates")->activeSelf());
   const engine::Vector3 marker = Find("Levels/Level7/StartPosition")->transform().position();
@@ -344,7 +347,8 @@ TEST_F(SceneSetupTest, RealTerrainsStartCareerLevelSevenAndFreeDrive) {
   t_.Frames(1);
   levels = Find("Levels");
   EXPECT_FALSE(levels->activeInHierarchy());
-  for (int k = 0; k < 20; ++k) EXPECT_FALSE(levels->GetChild(k)->activeInHierarchy()) << k;
+  ASSERT_EQ(levels->childCount(), tarmac::test::ShippedContent::Lessons("Terrain1"));
+  for (int k = 0; k < levels->childCount(); ++k) EXPECT_FALSE(levels->GetChild(k)->activeInHierarchy()) << k;
   EXPECT_TRUE(Find("Challenges")->activeSelf());
   const engine::Vector3 first = Find("Levels/Level0/StartPosition")->transform().position();
   EXPECT_NEAR(engine::Vector3::Distance(Spawner().player->transform().position(), first), 0.0f, 1e-3f);

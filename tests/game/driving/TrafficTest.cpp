@@ -22,6 +22,7 @@
 #include "game/driving/WheelManager.h"
 #include "tests/game/driving/LessonScene.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -294,7 +295,7 @@ TEST_P(TerrainTraffic, CarsAndPedestriansMoveRoundTheCityClearOfEveryLessonRoute
   game::SaveSystem::OwnedVehicleSetName("Car1");
   game::SaveSystem::SetOwnedVehiclesNumber();
   game::GamePlayData::mode = 1;
-  game::GamePlayData::level = 19;
+  game::GamePlayData::level = tarmac::test::ShippedContent::Lessons(GetParam()) - 1;
   ASSERT_TRUE(t.engine().LoadSceneNow(GetParam()));
   t.Frames(2);
   SceneObject* cars = Find("Traffic/Cars");
