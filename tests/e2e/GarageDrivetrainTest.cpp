@@ -3,11 +3,13 @@
 #include <string>
 
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedPrices.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 using tarmac::test::RunnerProcess;
+using tarmac::test::ShippedPrices;
 using tarmac::test::Has;
 using tarmac::test::kPastTheRateDialog;
 
@@ -72,7 +74,8 @@ TEST(GarageDrivetrainE2E, AnAxleBoughtOnTheDrivetrainScreenIsStoredAndShownNextT
   EXPECT_TRUE(Has(tune.output, "tuning slot 0: FrontAxle1_SpringForce 25100 (from 24000 to 28000), stage 0\n"))
       << tune.output;
   EXPECT_TRUE(Has(tune.output, "text \"FRONT SUSPENSION\" Canvas/Panels/Suspension/Screen/BoxTitle\n")) << tune.output;
-  EXPECT_TRUE(Has(tune.output, "button \"$3,000\" Canvas/Panels/Suspension/Screen/BuyMoney\n")) << tune.output;
+  const std::string firstStage = "$" + ShippedPrices::Shown(ShippedPrices::TuningFirstStage());
+  EXPECT_TRUE(Has(tune.output, "button \"" + firstStage + "\" Canvas/Panels/Suspension/Screen/BuyMoney\n")) << tune.output;
 }
 
 // The settings screen: sound switched off is stored and silences the game at once, and the next

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "game/core/Helper.h"
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedPrices.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 using tarmac::test::RunnerProcess;
+using tarmac::test::ShippedPrices;
 using tarmac::test::Has;
 using tarmac::test::kPastTheRateDialog;
 
@@ -33,7 +36,8 @@ std::string AfterScreen(const std::string& output, int n) {
 TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  auto money = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=20000"});
+  const int price = ShippedPrices::UnlockSlot(1);
+  auto money = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=" + std::to_string(price + 5000)});
   ASSERT_EQ(money.exitCode, 0) << money.output;
 
   auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
@@ -45,9 +49,10 @@ TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const std::string locked = AfterScreen(r.output, 1);
-  EXPECT_TRUE(Has(locked, "text \"15,000\" Canvas/Panels/MainMenu/UnlockBar/LockedBar/Price\n")) << locked;
+  const std::string shown = ShippedPrices::Shown(price);
+  EXPECT_TRUE(Has(locked, "text \"" + shown + "\" Canvas/Panels/MainMenu/UnlockBar/LockedBar/Price\n")) << locked;
   EXPECT_TRUE(Has(locked, "button \"BUY\" Canvas/Panels/MainMenu/UnlockBar/LockedBar/Buy\n")) << locked;
-  EXPECT_TRUE(Has(locked, "unlock bar: slot 1 locked, unlock for 15,000\n")) << locked;
+  EXPECT_TRUE(Has(locked, "unlock bar: slot 1 locked, unlock for " + shown + "\n")) << locked;
   const std::string unlocked = AfterScreen(r.output, 2);
   EXPECT_TRUE(Has(unlocked, "unlock bar: slot 1 unlocked\n")) << unlocked;
   EXPECT_FALSE(Has(unlocked, "LockedBar")) << unlocked;
@@ -61,7 +66,9 @@ TEST(ShopAndWheelE2E, ALockedTruckIsUnlockedOnTheBarWithTheSavesMoney) {
 TEST(ShopAndWheelE2E, ALockedSlotLeadsIntoNoDrivingSceneUntilItIsUnlocked) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=15000"}).exitCode, 0);
+  const int price = ShippedPrices::UnlockSlot(1);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=" + std::to_string(price)}).exitCode,
+            0);
 
   auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap >\n"
@@ -81,7 +88,7 @@ TEST(ShopAndWheelE2E, ALockedSlotLeadsIntoNoDrivingSceneUntilItIsUnlocked) {
                                                             "state\n");
   ASSERT_FALSE(r.timedOut) << r.output;
   const std::string locked = AfterScreen(r.output, 1);
-  EXPECT_TRUE(Has(locked, "unlock bar: slot 1 locked, unlock for 15,000\n")) << locked;
+  EXPECT_TRUE(Has(locked, "unlock bar: slot 1 locked, unlock for " + ShippedPrices::Shown(price) + "\n")) << locked;
   EXPECT_TRUE(Has(locked, "button \"BUY\" Canvas/Panels/MainMenu/UnlockBar/LockedBar/Buy\n")) << locked;
   for (const char* entry : {"PLAY", "RACE", "RACE MAPS SOLO"}) {
     EXPECT_FALSE(Has(locked, "button \"" + std::string(entry) + "\"")) << entry << "\n" << locked;
@@ -133,7 +140,10 @@ TEST(ShopAndWheelE2E, WithNothingOwnedTheVehicleButtonsSayNoVehicleIsSelected) {
 TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomReadyToDriveAtTheNextVisit) {
   tarmac::test::TempDir dir;
   const std::string save = FirstRun(dir);
-  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=13000"}).exitCode, 0);
+  const int price = ShippedPrices::ShopVehicle("ATV", 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=" + std::to_string(price + 1000)})
+                .exitCode,
+            0);
 
   auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap SHOP\n"
@@ -146,9 +156,11 @@ TEST(ShopAndWheelE2E, AVehicleBoughtInTheShopJoinsTheShowroomReadyToDriveAtTheNe
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const std::string offer = AfterScreen(r.output, 1);
-  EXPECT_TRUE(Has(offer, "button \"12,000\" Canvas/Panels/Shop/Body/ATVs/BuyMoney\n")) << offer;
-  EXPECT_TRUE(Has(offer, "button \"120\" Canvas/Panels/Shop/Body/ATVs/BuyGold\n")) << offer;
-  EXPECT_TRUE(Has(offer, "shop ATV: \"Car4\" for 12,000 or 120 gold\n")) << offer;
+  const std::string money = ShippedPrices::Shown(price);
+  const std::string gold = std::to_string(game::Helper::MoneyToGold(price));
+  EXPECT_TRUE(Has(offer, "button \"" + money + "\" Canvas/Panels/Shop/Body/ATVs/BuyMoney\n")) << offer;
+  EXPECT_TRUE(Has(offer, "button \"" + gold + "\" Canvas/Panels/Shop/Body/ATVs/BuyGold\n")) << offer;
+  EXPECT_TRUE(Has(offer, "shop ATV: \"Car4\" for " + money + " or " + gold + " gold\n")) << offer;
   EXPECT_TRUE(Has(r.output, "Bought Car4 as owned vehicle 3\n")) << r.output;
   EXPECT_TRUE(Has(AfterScreen(r.output, 2), "button \"SHOP\" Canvas/Panels/MainMenu/Shop\n")) << r.output;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedPrices.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -26,7 +27,8 @@ TEST(SoloMapE2E, TheMainMenusSoloButtonOpensTheSoloMapsAndACardDrivesTheMapWitho
   EXPECT_EQ(r.exitCode, 0) << r.output;
   // A card's texts are listed with its label, so its lock and price are read before a tap.
   EXPECT_TRUE(Has(r.output, "button \"MAP 1\" [BEST SCORE, 0, TAP TO DRIVE] Canvas/Panels/SoloMapSelection/Map0")) << r.output;
-  EXPECT_TRUE(Has(r.output, "button \"MAP 2\" [15,000, LOCKED - TAP TO UNLOCK] Canvas/Panels/SoloMapSelection/Map1"))
+  EXPECT_TRUE(Has(r.output, "button \"MAP 2\" [" + tarmac::test::ShippedPrices::Shown(tarmac::test::ShippedPrices::MapCard(1)) +
+                                ", LOCKED - TAP TO UNLOCK] Canvas/Panels/SoloMapSelection/Map1"))
       << r.output;
   EXPECT_FALSE(Has(r.output, "no environment is listed")) << r.output;
   EXPECT_TRUE(Has(r.output, "scene: Map0")) << r.output;

@@ -48,12 +48,14 @@ int ShippedContent::Lessons(const std::string& terrain) {
   return levels->contains("children") ? static_cast<int>((*levels)["children"].size()) : 0;
 }
 
-nlohmann::json ShippedContent::Component(const std::string& path, const std::string& type) {
-  const nlohmann::json objects = Objects(File(path));
-  const nlohmann::json* found =
-      FindObject(objects, [&](const nlohmann::json& object) { return ComponentOn(object, type); });
-  if (!found) throw std::runtime_error(path + " has no " + type);
-  return *found;
+std::vector<nlohmann::json> ShippedContent::Components(const std::string& path, const std::string& type) {
+  std::vector<nlohmann::json> found;
+  FindObject(Objects(File(path)), [&](const nlohmann::json& object) -> const nlohmann::json* {
+    if (const nlohmann::json* component = ComponentOn(object, type)) found.push_back(*component);
+    return nullptr;
+  });
+  if (found.empty()) throw std::runtime_error(path + " has no " + type);
+  return found;
 }
 
 }  // namespace tarmac::test

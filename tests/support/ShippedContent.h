@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +16,9 @@ class ShippedContent {
   /// The number of career lessons of the terrain scene `terrain`: the children of its object
   /// with the LevelsManager; throws when it has none.
   static int Lessons(const std::string& terrain);
-  /// The first component of type `type` in the file at `path`, depth first in the file's own
-  /// objects (not the templates they instantiate); throws when there is none.
-  static nlohmann::json Component(const std::string& path, const std::string& type);
+  /// The components of type `type` in the file at `path`, depth first in the file's own objects
+  /// (not the templates they instantiate); throws when there is none.
+  static std::vector<nlohmann::json> Components(const std::string& path, const std::string& type);
 };
 
 }  // namespace tarmac::test

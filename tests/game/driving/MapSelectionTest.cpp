@@ -8,12 +8,14 @@
 #include "game/core/SaveSystem.h"
 #include "game/driving/DestroyMultiplayerData.h"
 #include "tests/game/driving/RaceScreenFixture.h"
+#include "tests/support/ShippedPrices.h"
 
 namespace {
 
 using game::GamePlayData;
 using game::MapSelection;
 using game::SaveSystem;
+using tarmac::test::ShippedPrices;
 
 class MapCards : public ::testing::Test, public tarmac::test::RaceScreenFixture {
  protected:
@@ -54,7 +56,8 @@ TEST_F(MapCards, EachCardShowsWhatItsUnlockStateAllows) {
   for (const char* card : {"Race/Map1", "Solo/Map1"}) {
     SCOPED_TRACE(card);
     EXPECT_TRUE(Shown(std::string(card) + "/Locked"));
-    EXPECT_EQ(TextOf(std::string(card) + "/Locked/Price"), "15,000");
+    EXPECT_EQ(TextOf(std::string(card) + "/Locked/Price"),
+              ShippedPrices::Shown(ShippedPrices::MapCard(1, std::string(card).starts_with("Race"))));
     EXPECT_FALSE(Shown(std::string(card) + "/TopPanel"));
     EXPECT_FALSE(Shown(std::string(card) + "/BottomPanel"));
     EXPECT_FALSE(Shown(std::string(card) + "/MultiplayerPanel"));
@@ -79,7 +82,8 @@ TEST_F(MapCards, ALockedMapUnlocksForItsPriceAndOnlyTheNextClickStartsIt) {
     int money;
     bool unlocks;
   };
-  for (const Row row : {Row{14999, false}, Row{15000, true}}) {
+  const int price = ShippedPrices::MapCard(1, true);
+  for (const Row row : {Row{price - 1, false}, Row{price, true}}) {
     SCOPED_TRACE(row.money);
     SaveSystem::AddMoney(row.money, true);
     Find("DialogCanvas").SetActive(false);

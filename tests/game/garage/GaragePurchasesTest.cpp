@@ -6,12 +6,15 @@
 
 #include "engine/core/LogCapture.h"
 #include "game/core/Dialogs.h"
+#include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "tests/game/garage/ShippedGarage.h"
+#include "tests/support/ShippedPrices.h"
 
 namespace {
 
 using game::SaveSystem;
+using tarmac::test::ShippedPrices;
 
 /// One buy or pay button of the shipped garage, reached as a player reaches it.
 struct Purchase {
@@ -91,9 +94,12 @@ const std::vector<std::string> kTint = {std::string(kMenu) + "Customize", "Canva
 INSTANTIATE_TEST_SUITE_P(
     EveryButton, GaragePurchasesTest,
     ::testing::Values(
-        Purchase{"UnlockBar", {kNext}, "Canvas/Panels/MainMenu/UnlockBar/LockedBar/Buy", false, 15000},
-        Purchase{"ShopMoney", {std::string(kMenu) + "Shop"}, "Canvas/Panels/Shop/Body/Trucks/BuyMoney", false, 20000},
-        Purchase{"ShopGold", {std::string(kMenu) + "Shop"}, "Canvas/Panels/Shop/Body/Trucks/BuyGold", true, 200},
+        Purchase{"UnlockBar", {kNext}, "Canvas/Panels/MainMenu/UnlockBar/LockedBar/Buy", false,
+                 ShippedPrices::UnlockSlot(1)},
+        Purchase{"ShopMoney", {std::string(kMenu) + "Shop"}, "Canvas/Panels/Shop/Body/Trucks/BuyMoney", false,
+                 ShippedPrices::ShopVehicle("Truck", 0)},
+        Purchase{"ShopGold", {std::string(kMenu) + "Shop"}, "Canvas/Panels/Shop/Body/Trucks/BuyGold", true,
+                 game::Helper::MoneyToGold(ShippedPrices::ShopVehicle("Truck", 0))},
         // Tint 2000 and the slot's step of 750.
         Purchase{"CustomizeMoney", kTint, "Canvas/Panels/Customize/Screen/PayMoney", false, 2750},
         Purchase{"CustomizeGold", kTint, "Canvas/Panels/Customize/Screen/PayGold", true, 27},
@@ -104,19 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "Canvas/Panels/Upgrades/Screen/StaticBuy/BuyGold", true, 50},
         Purchase{"SnowTracks", {kUpgrades, "Canvas/Panels/Upgrades/Screen/Options/Tracks"},
                  "Canvas/Panels/Upgrades/Screen/StaticBuy/BuyMoney", false, 10000},
-        // 2000, then 2000 + 1000.
         Purchase{"WheelStage", {kUpgrades, "+Canvas/Panels/Upgrades/WheelsTab"},
-                 "Canvas/Panels/WheelUpgrades/Screen/Buy/BuyMoney", false, 5000, 2},
+                 "Canvas/Panels/WheelUpgrades/Screen/Buy/BuyMoney", false,
+                 ShippedPrices::WheelStage(0) + ShippedPrices::WheelStage(1), 2},
         Purchase{"Axle", {kUpgrades, "+Canvas/Panels/Upgrades/AxlesTab", "Canvas/Panels/Axles/Screen/Next"},
-                 "Canvas/Panels/Axles/Screen/InstallMoney", false, 6000},
+                 "Canvas/Panels/Axles/Screen/InstallMoney", false, ShippedPrices::Axle(1)},
         // 30, then a hundredth of 3000 + 2500.
         Purchase{"TuningStage", {kUpgrades, "+Canvas/Panels/Upgrades/SuspensionTab"},
                  "Canvas/Panels/Suspension/Screen/BuyGold", true, 85, 2},
         Purchase{"Wash", {kNext}, "Canvas/Panels/MainMenu/Showroom/Wash", false, 250, 1, 1},
         Purchase{"TrackCard", {std::string(kMenu) + "UnlockBar/UnlockedBar/Play", "+Canvas/Panels/ModeSelection/Tracks"},
-                 "Canvas/Panels/TrackSelection/Track1Reverse/Locked/UnlockMoney", false, 5000},
+                 "Canvas/Panels/TrackSelection/Track1Reverse/Locked/UnlockMoney", false, ShippedPrices::TrackCard(0, true)},
         Purchase{"MapCard", {std::string(kMenu) + "UnlockBar/UnlockedBar/SoloMaps"}, "Canvas/Panels/SoloMapSelection/Map1",
-                 false, 15000}),
+                 false, ShippedPrices::MapCard(1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

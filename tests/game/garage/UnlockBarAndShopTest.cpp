@@ -12,6 +12,7 @@
 #include "game/core/Data.h"
 #include "game/core/Dialogs.h"
 #include "game/core/EventManager.h"
+#include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SceneController.h"
 #include "game/garage/GarageController.h"
@@ -20,12 +21,14 @@
 #include "game/vehicles/VehicleBuilder.h"
 #include "game/vehicles/VehicleObjects.h"
 #include "tests/game/garage/ShippedGarage.h"
+#include "tests/support/ShippedPrices.h"
 
 namespace {
 
 using engine::SceneObject;
 using game::Data;
 using game::SaveSystem;
+using tarmac::test::ShippedPrices;
 
 /// Counts "RefreshCoins".
 struct CoinsCounter {
@@ -81,10 +84,11 @@ TEST_F(UnlockBarAndShopTest, TheBarFollowsTheShowroomAndALockedSlotIsPaidOnce) {
   EXPECT_TRUE(UnlockedShown()) << "slot 0 is listed as included";
   ShowSlot(1);
   ASSERT_TRUE(LockedShown());
-  EXPECT_EQ(TextOf(std::string(kBar) + "/LockedBar/Price"), "15,000");
+  const int price = ShippedPrices::UnlockSlot(1);
+  EXPECT_EQ(TextOf(std::string(kBar) + "/LockedBar/Price"), ShippedPrices::Shown(price));
   EXPECT_EQ(TextOf(std::string(kBar) + "/LockedBar/Buy/Label"), "BUY");
 
-  SaveSystem::AddMoney(20000, true);
+  SaveSystem::AddMoney(price + 5000, true);
   game::EventManager::StartListening("RefreshCoins", {&coins, &CoinsCounter::Count});
   Tap(std::string(kBar) + "/LockedBar/Buy");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 5000);
@@ -98,15 +102,16 @@ TEST_F(UnlockBarAndShopTest, TheBarFollowsTheShowroomAndALockedSlotIsPaidOnce) {
 
   ShowSlot(2);
   ASSERT_TRUE(LockedShown());
-  EXPECT_EQ(TextOf(std::string(kBar) + "/LockedBar/Price"), "25,000");
+  EXPECT_EQ(TextOf(std::string(kBar) + "/LockedBar/Price"), ShippedPrices::Shown(ShippedPrices::UnlockSlot(2)));
 }
 
 TEST_F(UnlockBarAndShopTest, TooLittleMoneyOpensTheFundsDialogAndUnlocksNothing) {
   ShowSlot(1);
-  SaveSystem::AddMoney(14999, true);
+  const int shortOfIt = ShippedPrices::UnlockSlot(1) - 1;
+  SaveSystem::AddMoney(shortOfIt, true);
   Tap(std::string(kBar) + "/LockedBar/Buy");
   EXPECT_TRUE(DialogSays(0));
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 14999);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), shortOfIt);
   EXPECT_FALSE(SaveSystem::IsVehicleUnlocked(1));
   EXPECT_TRUE(LockedShown());
 }
@@ -169,19 +174,21 @@ TEST_F(UnlockBarAndShopTest, BuyingInGoldAppendsTheShownModelAndGoesBackToTheMai
   game::GarageController& trucks = Shop("Trucks");
   Tap("Canvas/Panels/Shop/Body/Trucks/Next");
   ASSERT_EQ(trucks.active, 1);
-  EXPECT_EQ(TextOf("Canvas/Panels/Shop/Body/Trucks/BuyMoney/Label"), "25,000");
-  EXPECT_EQ(TextOf("Canvas/Panels/Shop/Body/Trucks/BuyGold/Label"), "250");
+  const int price = ShippedPrices::ShopVehicle("Truck", 1);
+  const int gold = game::Helper::MoneyToGold(price);
+  EXPECT_EQ(TextOf("Canvas/Panels/Shop/Body/Trucks/BuyMoney/Label"), ShippedPrices::Shown(price));
+  EXPECT_EQ(TextOf("Canvas/Panels/Shop/Body/Trucks/BuyGold/Label"), std::to_string(gold));
   EXPECT_TRUE(trucks.vehiclesParent->GetChild(1)->gameObject().activeSelf());
   EXPECT_FALSE(trucks.vehiclesParent->GetChild(0)->gameObject().activeSelf());
 
-  SaveSystem::AddGold(249, true);
+  SaveSystem::AddGold(gold - 1, true);
   Tap("Canvas/Panels/Shop/Body/Trucks/BuyGold");
   EXPECT_TRUE(DialogSays(0));
   EXPECT_EQ(SaveSystem::GetOwnedVehiclesNumber(), 3);
-  EXPECT_EQ(SaveSystem::GetCurrentGold(), 249);
+  EXPECT_EQ(SaveSystem::GetCurrentGold(), gold - 1);
   Tap("DialogCanvas/Dialog/OK");
 
-  SaveSystem::AddGold(300, true);
+  SaveSystem::AddGold(gold + 50, true);
   Tap("Canvas/Panels/Shop/Body/Trucks/BuyGold");
   EXPECT_EQ(SaveSystem::GetCurrentGold(), 50);
   ASSERT_EQ(SaveSystem::GetOwnedVehiclesNumber(), 4);
@@ -195,18 +202,19 @@ TEST_F(UnlockBarAndShopTest, BuyingInGoldAppendsTheShownModelAndGoesBackToTheMai
 }
 
 TEST_F(UnlockBarAndShopTest, AModelAlreadyOwnedIsBoughtAgainAsAnotherSlotForMoney) {
+  const int price = ShippedPrices::ShopVehicle("Truck", 0);
   OpenShop();
-  SaveSystem::AddMoney(50000, true);
+  SaveSystem::AddMoney(price + 30000, true);
   Tap("Canvas/Panels/Shop/Body/Trucks/BuyMoney");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 30000);
   t().Seconds(1.5);
   OpenShop();
-  SaveSystem::AddMoney(19999, true);
+  SaveSystem::AddMoney(price - 1, true);
   Tap("Canvas/Panels/Shop/Body/Trucks/BuyMoney");
   EXPECT_TRUE(DialogSays(0));
   EXPECT_EQ(SaveSystem::GetOwnedVehiclesNumber(), 4);
   Tap("DialogCanvas/Dialog/OK");
-  SaveSystem::AddMoney(20000, true);
+  SaveSystem::AddMoney(price, true);
   Tap("Canvas/Panels/Shop/Body/Trucks/BuyMoney");
   ASSERT_EQ(SaveSystem::GetOwnedVehiclesNumber(), 5);
   for (int slot : {0, 3, 4}) {
@@ -232,7 +240,8 @@ TEST_F(UnlockBarAndShopTest, AShopLeftPastItsFirstVehicleOpensAtItWithTheRecorde
   EXPECT_TRUE(trucks.vehiclesParent->GetChild(0)->gameObject().activeSelf());
   EXPECT_FALSE(trucks.vehiclesParent->GetChild(2)->gameObject().activeSelf());
   EXPECT_LT(engine::Quaternion::Angle(camera.rotation(), recorded), 0.5f);
-  EXPECT_EQ(TextOf("Canvas/Panels/Shop/Body/Trucks/BuyMoney/Label"), "20,000");
+  EXPECT_EQ(TextOf("Canvas/Panels/Shop/Body/Trucks/BuyMoney/Label"),
+            ShippedPrices::Shown(ShippedPrices::ShopVehicle("Truck", 0)));
 
   // Left at the first vehicle: nothing is reset, the camera keeps its turn.
   const engine::Quaternion turned = engine::Quaternion::Euler(10, 200, 0);

@@ -9,14 +9,16 @@
 #include "game/garage/WheelsAndTires.h"
 #include "game/vehicles/Suspension.h"
 #include "tests/game/garage/ShippedGarage.h"
+#include "tests/support/ShippedPrices.h"
 
 namespace {
 
 using game::SaveSystem;
+using tarmac::test::ShippedPrices;
 
 constexpr const char* kScreen = "Canvas/Panels/WheelUpgrades/Screen/";
 
-/// The wheels tab of the shipped garage on slot 0 (stage price 2000 + 1000 a stage), reached
+/// The wheels tab of the shipped garage on slot 0 (its stage prices: ShippedPrices), reached
 /// from the power tab. The truck's wheels: width 0.35 (0.35 .. 0.7), radius 0.47 (0.47 .. 0.7),
 /// rim size 15 (up to 70), on both axles.
 class WheelsAndTiresTest : public tarmac::test::ShippedGarage {
@@ -114,24 +116,25 @@ TEST_F(WheelsAndTiresTest, HoldingPlusRepeatsOnEveryFifthFrameFromTheTenth) {
 }
 
 TEST_F(WheelsAndTiresTest, StagesAreBoughtPerAxleAndWidenOnlyThatAxle) {
-  SaveSystem::AddMoney(10000, true);
+  const int first = ShippedPrices::WheelStage(0);
+  SaveSystem::AddMoney(first + 8000, true);
   ASSERT_NO_FATAL_FAILURE(OpenWheels());
   EXPECT_EQ(Shown("Box/Title"), "FRONT WHEELS");
   EXPECT_EQ(Shown("Box/Stage"), "STAGE 1");
-  EXPECT_EQ(Shown("Buy/BuyMoney"), "$2,000");
-  EXPECT_EQ(Shown("Buy/BuyGold"), "20");
+  EXPECT_EQ(Shown("Buy/BuyMoney"), "$" + ShippedPrices::Shown(first));
+  EXPECT_EQ(Shown("Buy/BuyGold"), std::to_string(game::Helper::MoneyToGold(first)));
   TapScreen("Buy/BuyMoney");
   EXPECT_EQ(SaveSystem::GetCurrentMoney(), 8000);
   EXPECT_EQ(Shown("Balance/Money"), "8,000");
   EXPECT_EQ(SaveSystem::OwnedVehicleCustomStageGet(0, "FrontWheels"), 1);
   EXPECT_EQ(Shown("Box/Stage"), "STAGE 2");
-  EXPECT_EQ(Shown("Buy/BuyMoney"), "$3,000");
+  EXPECT_EQ(Shown("Buy/BuyMoney"), "$" + ShippedPrices::Shown(ShippedPrices::WheelStage(1)));
   EXPECT_NEAR(screen->currentMax, 0.49f, 1e-5f);
 
   TapScreen("Axle/Rear");
   EXPECT_EQ(Shown("Box/Title"), "REAR WHEELS");
   EXPECT_EQ(Shown("Box/Stage"), "STAGE 1");
-  EXPECT_EQ(Shown("Buy/BuyMoney"), "$2,000");
+  EXPECT_EQ(Shown("Buy/BuyMoney"), "$" + ShippedPrices::Shown(first));
   EXPECT_NEAR(screen->currentMax, 0.42f, 1e-5f);
   TapScreen("Options/Radius");
   EXPECT_NEAR(screen->currentMax, 0.47f + 0.23f / 5, 1e-5f);
@@ -144,16 +147,21 @@ TEST_F(WheelsAndTiresTest, StagePricesTheLastStageAndShortFunds) {
   struct Case {
     int stage, money, gold;
     const char* pay;
-    const char* moneyLabel;
-    const char* goldLabel;
+    std::string moneyLabel;
+    std::string goldLabel;
     int stageAfter, moneyAfter, goldAfter;
     bool dialog;
   };
+  // The third stage's price exactly, and one short of it.
+  const int third = ShippedPrices::WheelStage(2);
+  const int gold = game::Helper::MoneyToGold(third);
+  const std::string label = "$" + ShippedPrices::Shown(third);
+  const std::string goldLabel = std::to_string(gold);
   const Case cases[] = {
-      {2, 4000, 0, "Buy/BuyMoney", "$4,000", "40", 3, 0, 0, false},
-      {2, 3999, 0, "Buy/BuyMoney", "$4,000", "40", 2, 3999, 0, true},
-      {2, 0, 40, "Buy/BuyGold", "$4,000", "40", 3, 0, 0, false},
-      {2, 0, 39, "Buy/BuyGold", "$4,000", "40", 2, 0, 39, true},
+      {2, third, 0, "Buy/BuyMoney", label, goldLabel, 3, 0, 0, false},
+      {2, third - 1, 0, "Buy/BuyMoney", label, goldLabel, 2, third - 1, 0, true},
+      {2, 0, gold, "Buy/BuyGold", label, goldLabel, 3, 0, 0, false},
+      {2, 0, gold - 1, "Buy/BuyGold", label, goldLabel, 2, 0, gold - 1, true},
       {4, 100000, 100, "Buy/BuyMoney", "MAX", "MAX", 4, 100000, 100, false},
   };
   for (const Case& c : cases) {

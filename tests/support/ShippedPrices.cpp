@@ -1,0 +1,53 @@
+#include "tests/support/ShippedPrices.h"
+
+#include <stdexcept>
+
+#include "game/core/Helper.h"
+#include "tests/support/ShippedContent.h"
+
+namespace tarmac::test {
+
+int ShippedPrices::UnlockSlot(int slot) {
+  return ShippedContent::Components("resources/UI/Showroom/UnlockBar.json", "UnlockedLockedVehicles")
+      .front()["prices"]
+      .at(static_cast<std::size_t>(slot));
+}
+
+int ShippedPrices::ShopVehicle(const std::string& type, int k) {
+  for (const auto& shop : ShippedContent::Components("resources/UI/Shop/ShopBody.json", "GarageController"))
+    if (shop["vehicleType"] == type) return shop["price"].at(static_cast<std::size_t>(k));
+  throw std::runtime_error("the shop sells no " + type);
+}
+
+int ShippedPrices::MapCard(int map, bool race) {
+  const std::string file = race ? "resources/UI/MapSelection/MultiplayerMapSelection.json"
+                                : "resources/UI/MapSelection/SingleplayerMapSelection.json";
+  for (const auto& card : ShippedContent::Components(file, "MapSelection"))
+    if (card["mapIndex"] == map) return card["unlockPrice"];
+  throw std::runtime_error(file + " has no map card " + std::to_string(map));
+}
+
+int ShippedPrices::TrackCard(int terrain, bool reverse) {
+  for (const auto& card : ShippedContent::Components("resources/UI/TrackSelection/TrackSelection.json", "ShowLocked"))
+    if (card["terrainNumber"] == terrain && card["reverseTrack"] == reverse) return card["moneyPrice"];
+  throw std::runtime_error("no track card " + std::to_string(terrain) + (reverse ? " reversed" : ""));
+}
+
+int ShippedPrices::WheelStage(int stage) {
+  const auto screen = ShippedContent::Components("resources/UI/Upgrades/WheelsScreen.json", "WheelsAndTires").front();
+  return screen["price"].get<int>() + stage * screen["priceIncrement"].get<int>();
+}
+
+int ShippedPrices::TuningFirstStage() {
+  return ShippedContent::Components("resources/UI/Drivetrain/TuneScreen.json", "DrivetrainTune").front()["price"];
+}
+
+int ShippedPrices::Axle(int k, bool front) {
+  return ShippedContent::Components("resources/UI/Drivetrain/AxleScreen.json", "ChangeAxle")
+      .front()[front ? "frontAxlePrices" : "rearAxlePrices"]
+      .at(static_cast<std::size_t>(k));
+}
+
+std::string ShippedPrices::Shown(int amount) { return game::Helper::FormatN0(amount); }
+
+}  // namespace tarmac::test

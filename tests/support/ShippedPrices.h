@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace tarmac::test {
+
+/// The shipped prices the tests pay and read on the screens, each taken from the content file
+/// that holds it. This is the one table that knows where a price lives: a designer's price edit
+/// is followed by every test, and a price moved to another file is told here once.
+class ShippedPrices {
+ public:
+  /// The garage unlock bar's price of showroom slot `slot` (0: the vehicle that comes included).
+  static int UnlockSlot(int slot);
+  /// The money price of the shop's vehicle `k` of `type` (as "Truck").
+  static int ShopVehicle(const std::string& type, int k);
+  /// The unlock price of map card `map` of the solo maps, or of the race maps when `race`.
+  static int MapCard(int map, bool race = false);
+  /// The unlock price in money of the track card of track `terrain`, driven reversed when `reverse`.
+  static int TrackCard(int terrain, bool reverse);
+  /// The wheels screen's price of stage `stage` (from 0): its first price and a step a stage.
+  static int WheelStage(int stage);
+  /// The suspension tuning screen's price of its first stage.
+  static int TuningFirstStage();
+  /// The price of fitting axle `k` at the front, or at the rear when not `front`.
+  static int Axle(int k, bool front = true);
+  /// `amount` of money as the screens show it ("15,000").
+  static std::string Shown(int amount);
+};
+
+}  // namespace tarmac::test
