@@ -19,17 +19,28 @@ int ShippedPrices::ShopVehicle(const std::string& type, int k) {
   throw std::runtime_error("the shop sells no " + type);
 }
 
-int ShippedPrices::MapCard(int map, bool race) {
+namespace {
+
+/// The figure `field` of map card `map` of the solo maps, or of the race maps when `race`.
+int MapCardField(int map, bool race, const char* field) {
   const std::string file = race ? "resources/UI/MapSelection/MultiplayerMapSelection.json"
                                 : "resources/UI/MapSelection/SingleplayerMapSelection.json";
   for (const auto& card : ShippedContent::Components(file, "MapSelection"))
-    if (card["mapIndex"] == map) return card["unlockPrice"];
+    if (card["mapIndex"] == map) return card.at(field);
   throw std::runtime_error(file + " has no map card " + std::to_string(map));
 }
 
-int ShippedPrices::TrackCard(int terrain, bool reverse) {
+}  // namespace
+
+int ShippedPrices::MapCard(int map, bool race) { return MapCardField(map, race, "unlockPrice"); }
+
+int ShippedPrices::RaceBet(int map) { return MapCardField(map, true, "bet"); }
+
+int ShippedPrices::RacePrize(int map) { return MapCardField(map, true, "prize"); }
+
+int ShippedPrices::TrackCard(int terrain, bool reverse, bool gold) {
   for (const auto& card : ShippedContent::Components("resources/UI/TrackSelection/TrackSelection.json", "ShowLocked"))
-    if (card["terrainNumber"] == terrain && card["reverseTrack"] == reverse) return card["moneyPrice"];
+    if (card["terrainNumber"] == terrain && card["reverseTrack"] == reverse) return card[gold ? "goldPrice" : "moneyPrice"];
   throw std::runtime_error("no track card " + std::to_string(terrain) + (reverse ? " reversed" : ""));
 }
 

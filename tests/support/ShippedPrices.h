@@ -14,8 +14,12 @@ class ShippedPrices {
   static int ShopVehicle(const std::string& type, int k);
   /// The unlock price of map card `map` of the solo maps, or of the race maps when `race`.
   static int MapCard(int map, bool race = false);
-  /// The unlock price in money of the track card of track `terrain`, driven reversed when `reverse`.
-  static int TrackCard(int terrain, bool reverse);
+  /// The bet a race on map card `map` takes, and the prize it pays.
+  static int RaceBet(int map);
+  static int RacePrize(int map);
+  /// The unlock price in money (or in gold) of the track card of track `terrain`, driven
+  /// reversed when `reverse`.
+  static int TrackCard(int terrain, bool reverse, bool gold = false);
   /// The wheels screen's price of stage `stage` (from 0): its first price and a step a stage.
   static int WheelStage(int stage);
   /// The suspension tuning screen's price of its first stage.

@@ -48,10 +48,12 @@ TEST_F(MapCards, EachCardShowsWhatItsUnlockStateAllows) {
     EXPECT_FALSE(Shown(std::string(card) + "/BottomPanel"));
     EXPECT_TRUE(Shown(std::string(card) + "/MultiplayerPanel"));
   }
-  EXPECT_EQ(TextOf("Race/Map0/MultiplayerPanel/Prize"), "2,000");
-  EXPECT_EQ(TextOf("Race/Map0/MultiplayerPanel/Bet"), "BET: 1,000");
-  EXPECT_EQ(TextOf("Race/Map2/MultiplayerPanel/Prize"), "12,000");
-  EXPECT_EQ(TextOf("Race/Map2/MultiplayerPanel/Bet"), "BET: 5,000");
+  // A race card shows its own prize and bet, grouped by thousands.
+  for (int map : {0, 2}) {
+    const std::string card = "Race/Map" + std::to_string(map);
+    EXPECT_EQ(TextOf(card + "/MultiplayerPanel/Prize"), ShippedPrices::Shown(ShippedPrices::RacePrize(map)));
+    EXPECT_EQ(TextOf(card + "/MultiplayerPanel/Bet"), "BET: " + ShippedPrices::Shown(ShippedPrices::RaceBet(map)));
+  }
 
   for (const char* card : {"Race/Map1", "Solo/Map1"}) {
     SCOPED_TRACE(card);

@@ -17,12 +17,14 @@
 #include "game/core/SceneController.h"
 #include "game/driving/ShowLocked.h"
 #include "game/driving/VehicleSpawner.h"
+#include "tests/support/ShippedPrices.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
 using game::GamePlayData;
 using game::SaveSystem;
+using tarmac::test::ShippedPrices;
 
 engine::SceneObject* Find(const std::string& path) { return engine::SceneManager::activeScene()->Find(path); }
 bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
@@ -63,21 +65,24 @@ TEST_F(TrackCards, OnlyTheFirstTrackForwardIsOpenAtFirstAndTheCardsShowTheirPric
   OpenTracks();
   struct Row {
     const char* card;
+    int track;
+    bool reverse;
     bool unlocked;
     const char* title;
-    const char* money;
-    const char* gold;
   };
-  for (const Row& row : {Row{"Track1", true, "HARBOUR RING", "0", "0"},
-                         Row{"Track1Reverse", false, "HARBOUR RING REVERSE", "5,000", "50"},
-                         Row{"Track2", false, "QUARRY RUN", "8,000", "80"},
-                         Row{"Track2Reverse", true, "QUARRY RUN REVERSE", "12,000", "120"}}) {
+  for (const Row& row : {Row{"Track1", 0, false, true, "HARBOUR RING"},
+                         Row{"Track1Reverse", 0, true, false, "HARBOUR RING REVERSE"},
+                         Row{"Track2", 1, false, false, "QUARRY RUN"},
+                         Row{"Track2Reverse", 1, true, true, "QUARRY RUN REVERSE"}}) {
     SCOPED_TRACE(row.card);
     EXPECT_EQ(Shown(Card(row.card) + "/Play"), row.unlocked);
     EXPECT_EQ(Shown(Card(row.card) + "/Locked"), !row.unlocked);
     EXPECT_EQ(TextOf(Card(row.card) + "/Title"), row.title);
-    EXPECT_EQ(TextOf(Card(row.card) + "/Locked/UnlockMoney/Label"), row.money);
-    EXPECT_EQ(TextOf(Card(row.card) + "/Locked/UnlockGold/Label"), row.gold);
+    // The card's own prices, money grouped by thousands.
+    EXPECT_EQ(TextOf(Card(row.card) + "/Locked/UnlockMoney/Label"),
+              ShippedPrices::Shown(ShippedPrices::TrackCard(row.track, row.reverse)));
+    EXPECT_EQ(TextOf(Card(row.card) + "/Locked/UnlockGold/Label"),
+              std::to_string(ShippedPrices::TrackCard(row.track, row.reverse, true)));
   }
 }
 
@@ -89,11 +94,14 @@ TEST_F(TrackCards, AnUnlockTakesItsPriceInEitherCurrencyOrShowsTheFundsDialog) {
     bool unlocks;
     int moneyAfter, goldAfter;
   };
-  // Track2: 8,000 money or 80 gold; a balance equal to the price is enough.
-  for (const Row& row : {Row{"MoneyExact", "UnlockMoney", 8000, 0, true, 0, 0},
-                         Row{"MoneyShort", "UnlockMoney", 7999, 500, false, 7999, 500},
-                         Row{"GoldExact", "UnlockGold", 100, 80, true, 100, 0},
-                         Row{"GoldShort", "UnlockGold", 90000, 79, false, 90000, 79}}) {
+  // Track2's price in money or in gold; a balance equal to the price is enough, and plenty of
+  // the other currency does not make up for a short one.
+  const int money = ShippedPrices::TrackCard(1, false);
+  const int gold = ShippedPrices::TrackCard(1, false, true);
+  for (const Row& row : {Row{"MoneyExact", "UnlockMoney", money, 0, true, 0, 0},
+                         Row{"MoneyShort", "UnlockMoney", money - 1, gold + 500, false, money - 1, gold + 500},
+                         Row{"GoldExact", "UnlockGold", 100, gold, true, 100, 0},
+                         Row{"GoldShort", "UnlockGold", money + 90000, gold - 1, false, money + 90000, gold - 1}}) {
     SCOPED_TRACE(row.name);
     t.prefs().DeleteAll();
     SaveSystem::AddMoney(row.money, true);
@@ -115,7 +123,7 @@ TEST_F(TrackCards, AnUnlockTakesItsPriceInEitherCurrencyOrShowsTheFundsDialog) {
 }
 
 TEST_F(TrackCards, BuyingTheReverseLeavesTheForwardTrackLocked) {
-  SaveSystem::AddMoney(12000, true);
+  SaveSystem::AddMoney(ShippedPrices::TrackCard(1, true), true);
   OpenTracks();
   ASSERT_TRUE(Tap(Card("Track2Reverse") + "/Locked/UnlockMoney"));
   t.Frames(1);

@@ -117,13 +117,14 @@ TEST_F(CustomizeMenusTest, APickShowsTheVariantWritesTheWorkingCopyAndBillsIt) {
   EXPECT_EQ(screen->activeMod, 2);
   EXPECT_TRUE(Lit(*Options().GetChild(2), screen->activeOptionColor));
   EXPECT_FALSE(Lit(*Options().GetChild(0), screen->activeOptionColor));
-  ASSERT_EQ(Labels(Parts()), (std::vector<std::string>{"OWNED", "$1600"}));
+  const int flares = PriceOf(*Group(2).GetChild(1));
+  ASSERT_EQ(Labels(Parts()), (std::vector<std::string>{"OWNED", "$" + std::to_string(flares)}));
   Tap(std::string(kScreen) + "/PartBar/View/Parts/Flares");
   EXPECT_EQ(temp->bodyMods[2], 1);
   EXPECT_TRUE(Group(2).GetChild(1)->activeSelf());
   EXPECT_FALSE(Group(2).GetChild(0)->activeSelf());
   EXPECT_TRUE(Lit(*Parts().GetChild(1), screen->activePartColor));
-  EXPECT_EQ(temp->totalPrice, 1600);
+  EXPECT_EQ(temp->totalPrice, flares);
   // The third frame after the switch opens the group again: the pick stays.
   t().Frames(5);
   EXPECT_EQ(temp->bodyMods[2], 1);
@@ -209,7 +210,7 @@ TEST_F(CustomizeMenusTest, TheInteriorMenuListsTheCabinGroupsZoomsInAndShowsTheI
   EXPECT_TRUE(Lit(*Options().GetChild(1), screen->activeOptionColor));
   Tap(std::string(kScreen) + "/PartBar/View/Parts/Racing");
   EXPECT_EQ(temp->bodyMods[9], 1);
-  EXPECT_EQ(temp->totalPrice, 1200);
+  EXPECT_EQ(temp->totalPrice, PriceOf(*Group(9).GetChild(1)));
 
   Menu("Paint");
   EXPECT_FALSE(screen->isInteriorBodyMods);
@@ -220,7 +221,9 @@ TEST_F(CustomizeMenusTest, TheRimsMenuListsTheRimsWithTheSlotStepAndAFrontPickDr
   Menu("Rims");
   ASSERT_EQ(Options().childCount(), 3);
   // Rim 0 came with the vehicle; the others add 750 for slot 0, as the bill does.
-  EXPECT_EQ(Labels(Options()), (std::vector<std::string>{"OWNED", "$2250", "$3250"}));
+  const int rim1 = PriceOf(*car->frontRimsL[1]) + 750;
+  const int rim2 = PriceOf(*car->frontRimsL[2]) + 750;
+  EXPECT_EQ(Labels(Options()), (std::vector<std::string>{"OWNED", "$" + std::to_string(rim1), "$" + std::to_string(rim2)}));
   for (int n = 0; n < 3; ++n) {
     EXPECT_FLOAT_EQ(X(*Options().GetChild(n)), 100.0f * n);
     EXPECT_EQ(Options().GetChild(n)->GetChild(0)->GetComponent<engine::Image>()->sprite->name(), "wheel_" + std::to_string(n));
@@ -234,13 +237,13 @@ TEST_F(CustomizeMenusTest, TheRimsMenuListsTheRimsWithTheSlotStepAndAFrontPickDr
   EXPECT_TRUE(car->frontRimsL[2]->activeSelf() && car->rearRimsL[2]->activeSelf());
   EXPECT_FALSE(car->frontRimsL[0]->activeSelf() || car->rearRimsL[0]->activeSelf());
   EXPECT_TRUE(Lit(*Options().GetChild(2), screen->activePartColor));
-  EXPECT_EQ(temp->totalPrice, 3250);
+  EXPECT_EQ(temp->totalPrice, rim2);
 
   // A rim colour picked on the front view bills the rim colour price.
   Tap(std::string(kScreen) + "/OptionBar/RimColor");
   Must(std::string(kScreen) + "/SidePanels/RimColor/RimPicker").GetComponent<engine::ColorPicker>()->Pick({0, 0, 1, 1});
   EXPECT_EQ(temp->frontRimsColor, "#0000FF");
-  EXPECT_EQ(temp->totalPrice, 3250 + screen->rimsPrice);
+  EXPECT_EQ(temp->totalPrice, rim2 + screen->rimsPrice);
 }
 
 TEST_F(CustomizeMenusTest, AFrontRimPickDressesTheRearAxleOnlyWithARimItHas) {
@@ -266,7 +269,8 @@ TEST_F(CustomizeMenusTest, TheRearViewRelabelsTheSameItemsAndItsPickChangesTheRe
   Tap(std::string(kScreen) + "/FrontRearHolder/Rear");
   EXPECT_FALSE(screen->activeFrontView);
   EXPECT_EQ(Options().GetChild(1), first);
-  EXPECT_EQ(Labels(Options()), (std::vector<std::string>{"OWNED", "OWNED", "$3250"}));
+  EXPECT_EQ(Labels(Options()),
+            (std::vector<std::string>{"OWNED", "OWNED", "$" + std::to_string(PriceOf(*car->rearRimsL[2]) + 750)}));
   EXPECT_EQ(holder.FindChild("Rear")->GetComponent<engine::Image>()->color, screen->frontRearButtons->activeBgColor);
   EXPECT_EQ(holder.FindChild("Front")->GetComponent<engine::Image>()->color, screen->frontRearButtons->inactiveBgColor);
   Tap(std::string(kScreen) + "/OptionBar/View/Options/wheel_2");
@@ -285,16 +289,17 @@ TEST_F(CustomizeMenusTest, TheRearViewRelabelsTheSameItemsAndItsPickChangesTheRe
 
 TEST_F(CustomizeMenusTest, TheTyresMenuPricesByTheMultiplierAndAFrontPickChangesTheFrontTyresOnly) {
   Menu("Tires");
-  EXPECT_EQ(Labels(Options()), (std::vector<std::string>{"OWNED", "$1200"}));
+  const int tyre = PriceOf(*car->frontTiresL[1]);
+  EXPECT_EQ(Labels(Options()), (std::vector<std::string>{"OWNED", "$" + std::to_string(tyre)}));
   EXPECT_EQ(Options().GetChild(1)->GetChild(0)->GetComponent<engine::Image>()->sprite->name(), "tire_1");
   Tap(std::string(kScreen) + "/OptionBar/View/Options/tire_1");
   EXPECT_EQ(temp->frontTires, 1);
   EXPECT_EQ(temp->rearTires, 0);
   EXPECT_TRUE(Lit(*Options().GetChild(1), screen->activePartColor));
-  EXPECT_EQ(temp->totalPrice, 1200);
+  EXPECT_EQ(temp->totalPrice, tyre);
   screen->priceMultiplier = 2.0f;
   screen->RefreshBottomTiresMenu();
-  EXPECT_EQ(Labels(Options()), (std::vector<std::string>{"OWNED", "$2400"}));
+  EXPECT_EQ(Labels(Options()), (std::vector<std::string>{"OWNED", "$" + std::to_string(2 * tyre)}));
 }
 
 }  // namespace

@@ -60,12 +60,12 @@ TEST_F(OlderCustomizePanelsTest, TheRimsPanelStepsEachAxleAroundItsListWithPrice
   EXPECT_EQ(Text("Price"), "Owned");
   Press("Previous");  // from rim 0 round to the last of three
   EXPECT_EQ(temp->frontRims, 2);
-  EXPECT_EQ(Text("Price"), "2500");
+  EXPECT_EQ(Text("Price"), std::to_string(PriceOf(*car->frontRimsL[2])));
   EXPECT_TRUE(car->frontRimsL[2]->activeSelf());
   Press("Next");
   EXPECT_EQ(temp->frontRims, 0);
   Press("Next");
-  EXPECT_EQ(Text("Price"), "1500");
+  EXPECT_EQ(Text("Price"), std::to_string(PriceOf(*car->frontRimsL[1])));
 
   const std::string front = temp->frontRimsColor;
   Press("FrontRear/Rear");
@@ -84,7 +84,7 @@ TEST_F(OlderCustomizePanelsTest, TheTyresPanelWritesTheShownAxleOnly) {
   Press("Next");
   EXPECT_EQ(temp->rearTires, 1);
   EXPECT_EQ(temp->frontTires, 0);
-  EXPECT_EQ(Text("Price"), "1200");
+  EXPECT_EQ(Text("Price"), std::to_string(PriceOf(*car->rearTiresL[1])));
   Press("Next");
   EXPECT_EQ(temp->rearTires, 0);
   EXPECT_EQ(Text("Price"), "Owned");
@@ -120,8 +120,8 @@ TEST_F(OlderCustomizePanelsTest, TheBodyPanelStepsVariantsWithPlainPricesAndColo
   EXPECT_EQ(Text("Price"), "0");
   Press("PreviousPart");  // round to the last bumper
   EXPECT_EQ(temp->bodyMods[0], 2);
-  EXPECT_EQ(Text("Price"), "2500");
   SceneObject* offroad = car->bodyMods[0]->FindChild("Offroad");
+  EXPECT_EQ(Text("Price"), std::to_string(PriceOf(*offroad)));
   EXPECT_TRUE(offroad->activeSelf());
   EXPECT_FALSE(car->bodyMods[0]->FindChild("Stock")->activeSelf());
   Press("ColorButton");
@@ -137,7 +137,7 @@ TEST_F(OlderCustomizePanelsTest, TheBodyPanelStepsVariantsWithPlainPricesAndColo
   Press("NextPart");
   EXPECT_EQ(temp->bodyMods[6], 1);
   EXPECT_EQ(car->spareWheel.get(), car->bodyMods[6]->FindChild("Spare"));
-  EXPECT_EQ(Text("Price"), "800");
+  EXPECT_EQ(Text("Price"), std::to_string(PriceOf(*car->bodyMods[6]->GetChild(1))));
 }
 
 TEST_F(OlderCustomizePanelsTest, ThePaintPanelPaintsTheWorkingCopyWithTheSavedFinish) {

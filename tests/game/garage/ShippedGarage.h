@@ -14,6 +14,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/core/Data.h"
 #include "game/garage/OwnedVehiclesController.h"
+#include "game/vehicles/Price.h"
 #include "tests/support/TestEngine.h"
 
 namespace tarmac::test {
@@ -71,6 +72,12 @@ class ShippedGarage : public ::testing::Test {
     }
   }
   TestEngine& t() { return *engine_; }
+  /// The designers' price on a variant of a vehicle part (a rim, a tyre, a body part), 0 when it has none.
+  static int PriceOf(const engine::SceneObject& variant) {
+    const auto* price = variant.GetComponent<game::Price>();
+    EXPECT_NE(price, nullptr) << variant.name() << " has no price";
+    return price ? price->price : 0;
+  }
   /// The dialog's text when it is up, else "".
   std::string Dialog() {
     return Must("DialogCanvas/Dialog").activeInHierarchy() ? TextOf("DialogCanvas/Dialog/Text") : "";
