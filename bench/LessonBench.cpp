@@ -1,7 +1,7 @@
 // A career lesson on the real content: the autopilot driving the last lesson of Terrain1 to the
 // parking box, in simulated seconds per wall second on one core (target: at least 2,000 times
 // real time; also with the traffic switched off, to tell what it costs), and the cost of one
-// frame of the terrain scene with the lesson running, without the city's traffic, with it, and
+// frame of the terrain scene once the lesson is over, without the city's traffic, with it, and
 // with it doubled (a second copy of the city's traffic on a ring of its own beside the city: the
 // same density, twice the moving bodies; target: within 2.2 times the single traffic's frame),
 // with the heap allocations of a steady frame (target: none). The peak resident memory of the
@@ -151,8 +151,9 @@ void BM_CareerLessonByAutopilot(benchmark::State& state) {
 /// Arguments: the level, and the city's traffic: switched off (0), running (1) or doubled (2).
 BENCHMARK(BM_CareerLessonByAutopilot)->Args({0, 1})->Args({19, 1})->Args({19, 0})->Args({19, 2})->Unit(benchmark::kMillisecond);
 
-/// One frame of the last lesson with the city's traffic running (argument 1), doubled (2) and
-/// switched off (0): the ratios tell what the traffic costs a frame and how that grows.
+/// One frame of the terrain after its last lesson was driven, with the city's traffic running
+/// (argument 1), doubled (2) and switched off (0): the ratios tell what the traffic costs a frame
+/// and how that grows, and the allocations are those of the steady state.
 void BM_TerrainFrame(benchmark::State& state) {
   Lesson lesson(19, state.range(0) == 2);
   if (!lesson.Start()) {
@@ -175,7 +176,13 @@ void BM_TerrainFrame(benchmark::State& state) {
     state.SkipWithError(why.c_str());
     return;
   }
-  for (int i = 0; i < 120; ++i) {  // every car placed on its path and moving
+  // The lesson driven to its end first (its checkpoints, messages and dialog are events, not the
+  // steady state), then every car placed on its path and moving.
+  for (int frame = 0; frame < 60 * 300 && !pilot.passed() && !pilot.failed(); ++frame) {
+    pilot.Drive();
+    lesson.engine().Frame(Lesson::kFrame);
+  }
+  for (int i = 0; i < 120; ++i) {
     pilot.Drive();
     lesson.engine().Frame(Lesson::kFrame);
   }

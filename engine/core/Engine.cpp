@@ -25,6 +25,33 @@ constexpr int kMaxTeardownRounds = 16;
 
 int OrderOf(const Component* c) { return c->classInfo().executionOrder; }
 
+/// Orders components held by Ref, a destroyed one as order 0.
+bool ByOrder(const Ref<Component>& a, const Ref<Component>& b) {
+  const Component* ca = a.get();
+  const Component* cb = b.get();
+  return (ca ? OrderOf(ca) : 0) < (cb ? OrderOf(cb) : 0);
+}
+
+/// Lists up to this long are put in order by insertion, in place.
+constexpr std::size_t kInPlaceSortMax = 64;
+
+/// std::stable_sort, without the buffer it allocates for the few components that switching one
+/// object on brings (an insertion sort is stable too, and gives the very same order).
+template <class T, class Less>
+void StableSort(std::vector<T>& list, Less less) {
+  if (list.size() > kInPlaceSortMax) {
+    std::stable_sort(list.begin(), list.end(), less);
+    return;
+  }
+  for (std::size_t k = 1; k < list.size(); ++k) {
+    if (!less(list[k], list[k - 1])) continue;
+    T moving = std::move(list[k]);
+    std::size_t m = k;
+    for (; m > 0 && less(moving, list[m - 1]); --m) list[m] = std::move(list[m - 1]);
+    list[m] = std::move(moving);
+  }
+}
+
 void CollectComponents(SceneObject& o, std::vector<Component*>& out) {
   if (!o.activeSelf()) return;
   for (auto& c : o.components()) out.push_back(c.get());
@@ -189,13 +216,10 @@ void Engine::RunLoop(int loop, const char* hook, F&& call) {
 
 void Engine::RunPendingStarts() {
   for (int round = 0; round < 16 && !pendingStarts_.empty(); ++round) {
-    std::vector<Ref<Component>> due;
+    auto lease = refLists_.Borrow();
+    std::vector<Ref<Component>>& due = *lease;
     due.swap(pendingStarts_);
-    std::stable_sort(due.begin(), due.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-      const Component* ca = a.get();
-      const Component* cb = b.get();
-      return (ca ? OrderOf(ca) : 0) < (cb ? OrderOf(cb) : 0);
-    });
+    StableSort(due, ByOrder);
     for (auto& ref : due) {
       Component* c = ref.get();
       if (!c || !c->live_ || c->started_) continue;
@@ -208,14 +232,20 @@ void Engine::RunPendingStarts() {
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
-void Engine::ActivateRoots(const std::vector<SceneObject*>& roots) {
-  std::vector<Component*> comps;
+void Engine::ActivateRoots(std::span<SceneObject* const> roots) {
+  auto lease = componentLists_.Borrow();
+  std::vector<Component*>& comps = *lease;
   for (SceneObject* root : roots) CollectComponents(*root, comps);
   Activate(comps);
 }
 
+void Engine::ActivateHierarchy(SceneObject& root) {
+  SceneObject* roots[] = {&root};
+  ActivateRoots(roots);
+}
+
 void Engine::Activate(std::vector<Component*>& comps) {
-  std::stable_sort(comps.begin(), comps.end(), [](const Component* a, const Component* b) { return OrderOf(a) < OrderOf(b); });
+  StableSort(comps, [](const Component* a, const Component* b) { return OrderOf(a) < OrderOf(b); });
   // What an OnCreate adds (a component, a child, a sibling switched on) joins the pass under
   // way: created at once, enabled with the others, so no OnEnable runs before the pass's
   // OnCreates are done. What an OnEnable adds is a pass of its own, done inside the call.
@@ -224,16 +254,14 @@ void Engine::Activate(std::vector<Component*>& comps) {
     joining_->insert(joining_->end(), comps.begin(), comps.end());
     return;
   }
-  std::vector<Ref<Component>> pass(comps.begin(), comps.end());
+  auto lease = refLists_.Borrow();
+  std::vector<Ref<Component>>& pass = *lease;
+  pass.assign(comps.begin(), comps.end());
   joining_ = &pass;
   for (std::size_t i = 0; i < comps.size(); ++i)
     if (Component* c = pass[i].get()) Create(*c);
   joining_ = nullptr;
-  std::stable_sort(pass.begin(), pass.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    const Component* ca = a.get();
-    const Component* cb = b.get();
-    return (ca ? OrderOf(ca) : 0) < (cb ? OrderOf(cb) : 0);
-  });
+  StableSort(pass, ByOrder);
   for (auto& ref : pass) {
     Component* c = ref.get();
     if (!c || !c->created_ || c->live_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
@@ -248,7 +276,8 @@ void Engine::Create(Component& c) {
 }
 
 void Engine::DeactivateHierarchy(SceneObject& root) {
-  std::vector<Ref<Component>> live;
+  auto lease = refLists_.Borrow();
+  std::vector<Ref<Component>>& live = *lease;
   root.ForEachInHierarchy([&](SceneObject& o) {
     for (auto& c : o.components())
       if (c->live_) live.emplace_back(c.get());

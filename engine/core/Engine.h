@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/ScratchLists.h"
 
 namespace engine {
 
@@ -90,7 +92,9 @@ class Engine {
   bool RefusedInsideAFrame() const;
 
   // lifecycle
-  void ActivateRoots(const std::vector<SceneObject*>& roots);
+  void ActivateRoots(std::span<SceneObject* const> roots);
+  /// ActivateRoots for one object: what switching it on (or adding it under an active parent) does.
+  void ActivateHierarchy(SceneObject& root);
   /// Creates, then enables, the components that are not yet (see the pass rule in Activate).
   void Activate(std::vector<Component*>& comps);
   /// Runs OnCreate once, if the component's object is active.
@@ -142,6 +146,9 @@ class Engine {
   std::vector<Ref<Component>> pendingStarts_;
   /// While a pass runs its OnCreates: the components it will enable once all are created.
   std::vector<Ref<Component>>* joining_ = nullptr;
+  // The lists of an activation, a deactivation and a round of starts, kept with their capacity.
+  ScratchLists<Component*> componentLists_;
+  ScratchLists<Ref<Component>> refLists_;
 
   std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<std::unique_ptr<Component>> destroyedComponents_;

@@ -37,6 +37,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (auto& entry : copy) entry.sink(line);
 }
 
+bool Log::Heard(LogLevel level) { return !Sinks().empty() || level >= LogLevel::Warning; }
+
 int Log::AddSink(Sink sink) {
   int id = NextId()++;
   Sinks().push_back({id, std::move(sink)});

@@ -25,6 +25,9 @@ class Log {
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
+  /// True when a line of this level reaches anyone (a sink, or standard error): a trace that
+  /// costs a text to build each time is built only then.
+  static bool Heard(LogLevel level);
 
   /// Registers a sink; the returned id removes it again.
   static int AddSink(Sink sink);

@@ -13,7 +13,7 @@ Scene::~Scene() = default;
 SceneObject& Scene::Add(std::unique_ptr<SceneObject> object) {
   SceneObject& ref = *object;
   Insert(std::move(object));
-  if (loaded_ && !closing_ && ref.activeSelf()) Engine::Current().ActivateRoots({&ref});
+  if (loaded_ && !closing_ && ref.activeSelf()) Engine::Current().ActivateHierarchy(ref);
   return ref;
 }
 

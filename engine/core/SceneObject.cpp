@@ -34,7 +34,7 @@ void SceneObject::SetActive(bool active) {
   activeSelf_ = active;
   const bool now = activeInHierarchy();
   if (was == now) return;
-  if (now) Engine::Current().ActivateRoots({this});
+  if (now) Engine::Current().ActivateHierarchy(*this);
   else Engine::Current().DeactivateHierarchy(*this);
 }
 
@@ -160,7 +160,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
 
   const bool now = activeInHierarchy();
   if (was && !now) Engine::Current().DeactivateHierarchy(*this);
-  else if (!was && now) Engine::Current().ActivateRoots({this});
+  else if (!was && now) Engine::Current().ActivateHierarchy(*this);
 }
 
 Scene* SceneObject::scene() const {
@@ -277,7 +277,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   child->transform().ParentChanged();
   child->scene_ = nullptr;
   children_.push_back(std::move(child));
-  if (ref.activeInHierarchy()) Engine::Current().ActivateRoots({&ref});
+  if (ref.activeInHierarchy()) Engine::Current().ActivateHierarchy(ref);
   return ref;
 }
 
@@ -302,7 +302,7 @@ SceneObject* SceneObject::Attach(std::unique_ptr<SceneObject> object, SceneObjec
   }
   if (position) ref.transform_.SetPosition(*position);
   if (rotation) ref.transform_.SetRotation(*rotation);
-  if (ref.activeInHierarchy()) Engine::Current().ActivateRoots({&ref});
+  if (ref.activeInHierarchy()) Engine::Current().ActivateHierarchy(ref);
   return &ref;
 }
 

@@ -145,7 +145,8 @@ void VehicleSpawner::CheckSpeedLimits() {
   if (GamePlayData::mode != 1 || TPC_Bridge::PlayerOnFoot()) return;
   const int limit = StaticHelper::instance ? StaticHelper::instance->currentSpeedLimit : 30;
   const float speed = Speed();
-  engine::Log::Debug("Current speed: " + SpeedText(speed) + "; SPEED LIMIT: " + std::to_string(limit));
+  if (engine::Log::Heard(engine::LogLevel::Debug))
+    engine::Log::Debug("Current speed: " + SpeedText(speed) + "; SPEED LIMIT: " + std::to_string(limit));
   if (speed > static_cast<float>(limit)) EventManager::Trigger("SpeedLimitWarning");
 }
 
