@@ -11,14 +11,19 @@ class BoxCollider : public Collider {
   Vector3 size = Vector3::one();
 
   ColliderShape WorldShape() const override;
+  void WorldVolume(ColliderShape& shape, Bounds& box) const override;
   static void Describe(ClassBuilder<BoxCollider>& c);
 
  private:
+  /// Brings the kept shape up to date for this pose.
+  void Keep(const WorldPose& pose) const;
+
   // The shape last worked out, with its centre at the turned offset of `center` from the
-  // object, and the world rotation and scale, `center` and `size` it came from: a box moved
-  // without turning has only its centre worked out anew.
+  // object, the half size of the box around it, and the world rotation and scale, `center` and
+  // `size` it came from: a box moved without turning has only its centre worked out anew.
   mutable bool kept_ = false;
   mutable ColliderShape keptShape_;
+  mutable Vector3 keptExtents_;
   mutable Quaternion keptRotation_;
   mutable Vector3 keptScale_;
   mutable Vector3 keptCenter_;

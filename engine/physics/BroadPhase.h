@@ -40,16 +40,18 @@ class BroadPhase {
   /// The axis pair (of 0..count-1) along which the centres spread widest, widest first.
   template <class Centre>
   static void WidestAxes(int count, std::size_t n, Centre&& centre, int out[2]) {
+    // All axes in one pass over the volumes, each summed in the same order as on its own.
     double spread[3] = {0, 0, 0};
-    for (int axis = 0; axis < count; ++axis) {
-      double sum = 0, sumSq = 0;
-      for (std::size_t i = 0; i < n; ++i) {
+    double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < n; ++i)
+      for (int axis = 0; axis < count; ++axis) {
         const double c = centre(i, axis);
-        sum += c;
-        sumSq += c * c;
+        sum[axis] += c;
+        sumSq[axis] += c * c;
       }
-      if (n) spread[axis] = sumSq / static_cast<double>(n) - (sum / static_cast<double>(n)) * (sum / static_cast<double>(n));
-    }
+    for (int axis = 0; axis < count && n; ++axis)
+      spread[axis] = sumSq[axis] / static_cast<double>(n) -
+                     (sum[axis] / static_cast<double>(n)) * (sum[axis] / static_cast<double>(n));
     out[0] = 0;
     out[1] = 1;
     if (count == 3) {

@@ -38,6 +38,9 @@ class Collider : public Component {
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const;
   /// The volume in world space, from the transform as it stands now (scale applied).
   virtual ColliderShape WorldShape() const = 0;
+  /// WorldShape and its bounds in one call (what each physics step needs), written in place: a
+  /// collider that keeps its turned volume keeps the size of that box too.
+  virtual void WorldVolume(ColliderShape& shape, Bounds& box) const;
 
   static void Describe(ClassBuilder<Collider>& c);
   void OnEnable() override;

@@ -17,8 +17,8 @@ namespace engine {
 /// What both physics worlds do after moving their bodies: find the touching pairs (BroadPhase,
 /// then the exact test), turn what changed into events and hand them out (see PhysicsWorld for
 /// the rules). `Kind` tells one world from the other: its collider, body, shape and vector types,
-/// the box it keeps per collider and how it projects that onto the broad phase's two axes, the
-/// Collision it builds and the hooks it calls.
+/// how it measures a collider's shape and the box around it, how it projects that box onto the
+/// broad phase's two axes, the Collision it builds and the hooks it calls.
 template <class Kind>
 class ContactEvents {
  public:
@@ -46,8 +46,7 @@ class ContactEvents {
       e.body = bodies[i];
       // The shape and its box are written straight into the entry: a copy of a shape just
       // written would wait on its stores.
-      ::new (&e.shape) typename Kind::Shape(colliders[i]->WorldShape());
-      ::new (&e.box) typename Kind::Extent(Kind::ExtentOf(e.shape));
+      Kind::Measure(*colliders[i], e.shape, e.box);
     }
     boxes_.clear();
     Kind::Project(entries_, boxes_);

@@ -48,6 +48,10 @@ void PhysicsWorld::Integrate(float dt) {
   for (Rigidbody* body : roster_.bodies()) body->Step(dt, Physics::gravity);
 }
 
+void PhysicsWorld::Kind::Measure(const Collider& collider, ColliderShape& shape, Bounds& box) {
+  collider.WorldVolume(shape, box);
+}
+
 void PhysicsWorld::Kind::Trigger(Component& c, ContactPairs<Collider>::Phase phase, Collider& other) {
   using Phase = ContactPairs<Collider>::Phase;
   switch (phase) {

@@ -65,7 +65,7 @@ class PhysicsWorld : public EngineSystem {
     using Vec = Vector3;
     static constexpr const char* kTriggerHooks[3] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     static constexpr const char* kCollisionHooks[3] = {"OnCollisionEnter", nullptr, "OnCollisionExit"};
-    static Bounds ExtentOf(const ColliderShape& shape) { return shape.bounds(); }
+    static void Measure(const Collider& collider, ColliderShape& shape, Bounds& box);
     /// The boxes along the two axes the volumes spread widest on.
     template <class Entry>
     static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {

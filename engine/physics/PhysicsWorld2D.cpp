@@ -43,6 +43,11 @@ void PhysicsWorld2D::OnPhysicsStep(float dt) {
   contacts_.Dispatch();
 }
 
+void PhysicsWorld2D::Kind::Measure(const Collider2D& collider, ColliderShape2D& shape, Extent& box) {
+  shape = collider.WorldShape();
+  shape.Bounds(box.min, box.max);
+}
+
 void PhysicsWorld2D::Kind::Trigger(Component& c, ContactPairs<Collider2D>::Phase phase, Collider2D& other) {
   using Phase = ContactPairs<Collider2D>::Phase;
   switch (phase) {

@@ -57,11 +57,7 @@ class PhysicsWorld2D : public EngineSystem {
     using Vec = Vector2;
     static constexpr const char* kTriggerHooks[3] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static constexpr const char* kCollisionHooks[3] = {"OnCollisionEnter2D", nullptr, "OnCollisionExit2D"};
-    static Extent ExtentOf(const ColliderShape2D& shape) {
-      Extent e;
-      shape.Bounds(e.min, e.max);
-      return e;
-    }
+    static void Measure(const Collider2D& collider, ColliderShape2D& shape, Extent& box);
     template <class Entry>
     static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
       for (const auto& e : entries) out.push_back({{e.box.min.x, e.box.min.y}, {e.box.max.x, e.box.max.y}});

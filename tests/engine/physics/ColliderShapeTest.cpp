@@ -168,6 +168,18 @@ TEST(ColliderShapeTest, KeptVolumesAreThoseOfACollidersBuiltAfresh) {
     freshCapsule.radius = capsule.radius;
     freshCapsule.height = capsule.height;
     freshCapsule.direction = capsule.direction;
+    // What a physics step reads first: the volume and its box in one call, the box kept in size too.
+    for (const engine::Collider* kept : {static_cast<const engine::Collider*>(&box), static_cast<const engine::Collider*>(&capsule)}) {
+      const engine::Collider& fresh = kept == &box ? static_cast<const engine::Collider&>(freshBox) : freshCapsule;
+      ColliderShape shape;
+      engine::Bounds bounds;
+      kept->WorldVolume(shape, bounds);
+      const ColliderShape freshShape = fresh.WorldShape();
+      const engine::Bounds freshBounds = freshShape.bounds();
+      EXPECT_TRUE(SameBits(shape, freshShape)) << (kept == &box ? "box" : "capsule");
+      EXPECT_TRUE(Vector3::Identical(bounds.center, freshBounds.center) && Vector3::Identical(bounds.extents, freshBounds.extents))
+          << (kept == &box ? "box" : "capsule");
+    }
     EXPECT_TRUE(SameBits(box.WorldShape(), freshBox.WorldShape()));
     EXPECT_TRUE(SameBits(capsule.WorldShape(), freshCapsule.WorldShape()));
     engine::Destroy(&freshCar);
