@@ -3,12 +3,15 @@
 #include <iterator>
 #include <string>
 
+#include "game/core/Helper.h"
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedPrices.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 using tarmac::test::RunnerProcess;
+using tarmac::test::ShippedPrices;
 using tarmac::test::Has;
 using tarmac::test::kPastTheRateDialog;
 
@@ -105,20 +108,28 @@ TEST(GarageCustomizeE2E, ARimAndABodyPartPickedFromTheStripsArePaidAndStoredInTh
   ASSERT_TRUE(rims != std::string::npos && body != std::string::npos) << r.output;
   const std::string before = r.output.substr(rims, body - rims);
   // The rims carry the slot's step of 750; the stock rim came with the truck.
-  EXPECT_TRUE(Has(before, "strip " + strips + "OptionBar/View/Options: [wheel_0 OWNED] | wheel_1 $2250 | wheel_2 $3250\n"))
+  const int rim1 = ShippedPrices::Rim(1) + 750;
+  const int rim2 = ShippedPrices::Rim(2) + 750;
+  EXPECT_TRUE(Has(before, "strip " + strips + "OptionBar/View/Options: [wheel_0 OWNED] | wheel_1 $" + std::to_string(rim1) +
+                              " | wheel_2 $" + std::to_string(rim2) + "\n"))
       << before;
   const std::string after = r.output.substr(body);
   EXPECT_TRUE(Has(after, "strip " + strips +
                              "OptionBar/View/Options: FRONT BUMPERS | REAR BUMPERS | [FENDERS] | RUNNING BOARDS | LIGHTS | "
                              "WINCH | SPARE WHEEL | EXHAUSTS\n"))
       << after;
-  EXPECT_TRUE(Has(after, "strip " + strips + "PartBar/View/Parts: Stock OWNED | [Flares $1600]\n")) << after;
+  const int flares = ShippedPrices::BodyPart("Fenders/Flares");
+  EXPECT_TRUE(Has(after, "strip " + strips + "PartBar/View/Parts: Stock OWNED | [Flares $" + std::to_string(flares) + "]\n"))
+      << after;
   EXPECT_TRUE(Has(after, "text \"FENDERS\" " + strips + "PartBar/ModName\n")) << after;
-  EXPECT_TRUE(Has(after, "bill $4,850 or 48 gold\n")) << after;
+  const int bill = rim2 + flares;
+  EXPECT_TRUE(Has(after, "bill $" + ShippedPrices::Shown(bill) + " or " + std::to_string(game::Helper::MoneyToGold(bill)) +
+                             " gold\n"))
+      << after;
 
   auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "owned_vehicle_FrontRims_0",
                                     "owned_vehicle_RearRims_0", "owned_vehicle_Fenders_0"});
-  EXPECT_TRUE(Has(stored.output, "money\tint\t15150\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "money\tint\t" + std::to_string(20000 - bill) + "\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontRims_0\tint\t2\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_RearRims_0\tint\t2\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_Fenders_0\tint\t1\n")) << stored.output;
@@ -138,6 +149,8 @@ TEST(GarageCustomizeE2E, ARimIsPaidInGoldWithTheMoneyLeftAlone) {
   ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=1000", "--set", "gold=100"}).exitCode, 0);
 
   const std::string screen = "Canvas/Panels/Customize/Screen/";
+  const int price = ShippedPrices::Rim(2) + 750;  // the slot's step of 750
+  const std::string gold = std::to_string(game::Helper::MoneyToGold(price));
   auto r = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) +
                                                             "tap CUSTOMIZE\n"
                                                             "wait 1.5\n"
@@ -146,7 +159,7 @@ TEST(GarageCustomizeE2E, ARimIsPaidInGoldWithTheMoneyLeftAlone) {
                                                             "frames 4\n"
                                                             "tap " + screen + "OptionBar/View/Options/wheel_2\n"
                                                             "screen\n"
-                                                            "tap 32\n"
+                                                            "tap " + gold + "\n"
                                                             "wait 1.5\n");
   ASSERT_FALSE(r.timedOut) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -155,13 +168,14 @@ TEST(GarageCustomizeE2E, ARimIsPaidInGoldWithTheMoneyLeftAlone) {
   ASSERT_TRUE(opened != std::string::npos && picked != std::string::npos) << r.output;
   EXPECT_FALSE(Has(r.output.substr(opened, picked - opened), screen + "PayGold")) << "nothing to pay, one button";
   const std::string bill = r.output.substr(picked);
-  EXPECT_TRUE(Has(bill, "button \"$3,250\" " + screen + "PayMoney\n")) << bill;
-  EXPECT_TRUE(Has(bill, "button \"32\" " + screen + "PayGold\n")) << bill;
-  EXPECT_TRUE(Has(r.output, "Paid 32 gold for the customisation of owned vehicle 0\n")) << r.output;
+  EXPECT_TRUE(Has(bill, "button \"$" + ShippedPrices::Shown(price) + "\" " + screen + "PayMoney\n")) << bill;
+  EXPECT_TRUE(Has(bill, "button \"" + gold + "\" " + screen + "PayGold\n")) << bill;
+  EXPECT_TRUE(Has(r.output, "Paid " + gold + " gold for the customisation of owned vehicle 0\n")) << r.output;
 
   auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "gold", "owned_vehicle_FrontRims_0"});
   EXPECT_TRUE(Has(stored.output, "money\tint\t1000\n")) << stored.output;
-  EXPECT_TRUE(Has(stored.output, "gold\tint\t68\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "gold\tint\t" + std::to_string(100 - game::Helper::MoneyToGold(price)) + "\n"))
+      << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontRims_0\tint\t2\n")) << stored.output;
 
   auto again = RunnerProcess::Run({"--seed", "1", "--save", save, "play"}, std::string(kPastTheRateDialog) + "screen\n");

@@ -56,7 +56,7 @@ TEST(GarageDrivetrainE2E, AnAxleBoughtOnTheDrivetrainScreenIsStoredAndShownNextT
 
   auto stored = RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "money", "owned_vehicle_FrontAxle_0",
                                     "owned_vehicle_0_customization_FrontAxle_1", "owned_vehicle_FrontAxle1_Travel_0"});
-  EXPECT_TRUE(Has(stored.output, "money\tint\t14000\n")) << stored.output;
+  EXPECT_TRUE(Has(stored.output, "money\tint\t" + std::to_string(20000 - ShippedPrices::Axle(1)) + "\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontAxle_0\tint\t1\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_0_customization_FrontAxle_1\tint\t1\n")) << stored.output;
   EXPECT_TRUE(Has(stored.output, "owned_vehicle_FrontAxle1_Travel_0\tfloat\t0.200000003\n")) << stored.output;

@@ -1,5 +1,6 @@
 #include "tests/support/ShippedContent.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -56,6 +57,22 @@ std::vector<nlohmann::json> ShippedContent::Components(const std::string& path, 
   });
   if (found.empty()) throw std::runtime_error(path + " has no " + type);
   return found;
+}
+
+nlohmann::json ShippedContent::Object(const std::string& path, const std::string& objectPath) {
+  const nlohmann::json file = File(path);
+  nlohmann::json level = file.contains("objects") ? file["objects"] : file.value("children", nlohmann::json::array());
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = objectPath.find('/', from);
+    const std::string name = objectPath.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    const auto found = std::find_if(level.begin(), level.end(),
+                                    [&](const nlohmann::json& object) { return object.value("name", "") == name; });
+    if (found == level.end()) throw std::runtime_error(path + " has no object " + objectPath);
+    if (slash == std::string::npos) return *found;
+    level = found->value("children", nlohmann::json::array());
+    from = slash + 1;
+  }
 }
 
 }  // namespace tarmac::test

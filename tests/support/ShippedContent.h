@@ -19,6 +19,9 @@ class ShippedContent {
   /// The components of type `type` in the file at `path`, depth first in the file's own objects
   /// (not the templates they instantiate); throws when there is none.
   static std::vector<nlohmann::json> Components(const std::string& path, const std::string& type);
+  /// The object at `objectPath` (names joined by "/", from a root's children in a template, from
+  /// the roots in a scene) of the file at `path`; throws when there is none.
+  static nlohmann::json Object(const std::string& path, const std::string& objectPath);
 };
 
 }  // namespace tarmac::test

@@ -7,18 +7,6 @@
 
 namespace tarmac::test {
 
-int ShippedPrices::UnlockSlot(int slot) {
-  return ShippedContent::Components("resources/UI/Showroom/UnlockBar.json", "UnlockedLockedVehicles")
-      .front()["prices"]
-      .at(static_cast<std::size_t>(slot));
-}
-
-int ShippedPrices::ShopVehicle(const std::string& type, int k) {
-  for (const auto& shop : ShippedContent::Components("resources/UI/Shop/ShopBody.json", "GarageController"))
-    if (shop["vehicleType"] == type) return shop["price"].at(static_cast<std::size_t>(k));
-  throw std::runtime_error("the shop sells no " + type);
-}
-
 namespace {
 
 /// The figure `field` of map card `map` of the solo maps, or of the race maps when `race`.
@@ -30,7 +18,27 @@ int MapCardField(int map, bool race, const char* field) {
   throw std::runtime_error(file + " has no map card " + std::to_string(map));
 }
 
+/// The price on the variant at `objectPath` of the part file at `path`.
+int VariantPrice(const std::string& path, const std::string& objectPath) {
+  const nlohmann::json variant = ShippedContent::Object(path, objectPath);
+  for (const auto& component : variant.value("components", nlohmann::json::array()))
+    if (component.value("type", "") == "Price") return component.at("price");
+  throw std::runtime_error(path + ": " + objectPath + " has no price");
+}
+
 }  // namespace
+
+int ShippedPrices::UnlockSlot(int slot) {
+  return ShippedContent::Components("resources/UI/Showroom/UnlockBar.json", "UnlockedLockedVehicles")
+      .front()["prices"]
+      .at(static_cast<std::size_t>(slot));
+}
+
+int ShippedPrices::ShopVehicle(const std::string& type, int k) {
+  for (const auto& shop : ShippedContent::Components("resources/UI/Shop/ShopBody.json", "GarageController"))
+    if (shop["vehicleType"] == type) return shop["price"].at(static_cast<std::size_t>(k));
+  throw std::runtime_error("the shop sells no " + type);
+}
 
 int ShippedPrices::MapCard(int map, bool race) { return MapCardField(map, race, "unlockPrice"); }
 
@@ -57,6 +65,12 @@ int ShippedPrices::Axle(int k, bool front) {
   return ShippedContent::Components("resources/UI/Drivetrain/AxleScreen.json", "ChangeAxle")
       .front()[front ? "frontAxlePrices" : "rearAxlePrices"]
       .at(static_cast<std::size_t>(k));
+}
+
+int ShippedPrices::Rim(int n) { return VariantPrice("resources/VehicleParts/WheelCorner.json", "Rims/wheel_" + std::to_string(n)); }
+
+int ShippedPrices::BodyPart(const std::string& variant) {
+  return VariantPrice("resources/VehicleParts/BodyMods.json", variant);
 }
 
 std::string ShippedPrices::Shown(int amount) { return game::Helper::FormatN0(amount); }

@@ -26,6 +26,10 @@ class ShippedPrices {
   static int TuningFirstStage();
   /// The price of fitting axle `k` at the front, or at the rear when not `front`.
   static int Axle(int k, bool front = true);
+  /// The price of rim `n` of the vehicles' wheels.
+  static int Rim(int n);
+  /// The price of a body part variant, as "Fenders/Flares" (group and variant).
+  static int BodyPart(const std::string& variant);
   /// `amount` of money as the screens show it ("15,000").
   static std::string Shown(int amount);
 };

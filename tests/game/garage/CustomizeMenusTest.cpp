@@ -22,6 +22,7 @@
 #include "game/garage/CustomizeController.h"
 #include "game/garage/FrontRearButtons.h"
 #include "game/garage/PositionCamera.h"
+#include "game/vehicles/Price.h"
 #include "game/vehicles/TempCustomize.h"
 #include "game/vehicles/VehicleBuilder.h"
 #include "tests/game/garage/ShippedGarage.h"
@@ -84,7 +85,8 @@ TEST_F(CustomizeMenusTest, TheBodyMenuListsTheOutsideGroupsAndTheFirstGroupsVari
   EXPECT_EQ(screen->modText->text, "FRONT BUMPERS");
 
   // Stock costs nothing and reads OWNED; labels are plain digits.
-  EXPECT_EQ(Labels(Parts()), (std::vector<std::string>{"OWNED", "$1500", "$2500"}));
+  EXPECT_EQ(Labels(Parts()), (std::vector<std::string>{"OWNED", "$" + std::to_string(PriceOf(*Group(0).GetChild(1))),
+                                                       "$" + std::to_string(PriceOf(*Group(0).GetChild(2)))}));
   for (int n = 0; n < Parts().childCount(); ++n) {
     EXPECT_FLOAT_EQ(X(*Parts().GetChild(n)), 100.0f * n);
     const auto& thumb = Parts().GetChild(n)->GetChild(0)->GetComponent<engine::Image>()->sprite;
@@ -100,6 +102,8 @@ TEST_F(CustomizeMenusTest, ThePriceMultiplierScalesTheLabelsButAFreeVariantStays
     float multiplier;
     std::vector<std::string> labels;
   };
+  // The light bar at a price of the test's own, so the designers' price list can change.
+  Group(4).GetChild(1)->GetComponent<game::Price>()->price = 2000;
   Menu("BodyParts");
   for (const Case& c : {Case{1.5f, {"OWNED", "$3000"}}, Case{0.25f, {"OWNED", "$500"}}, Case{0.0f, {"OWNED", "OWNED"}}}) {
     SCOPED_TRACE(c.multiplier);
@@ -198,7 +202,8 @@ TEST_F(CustomizeMenusTest, TheInteriorMenuListsTheCabinGroupsZoomsInAndShowsTheI
   EXPECT_FLOAT_EQ(X(*Options().GetChild(1)), 200.0f);
   EXPECT_EQ(screen->activeMod, 8);
   EXPECT_TRUE(Lit(*Options().GetChild(0), screen->activeOptionColor));
-  EXPECT_EQ(Labels(Parts()), (std::vector<std::string>{"OWNED", "$2000", "$3500"}));
+  EXPECT_EQ(Labels(Parts()), (std::vector<std::string>{"OWNED", "$" + std::to_string(PriceOf(*Group(8).GetChild(1))),
+                                                       "$" + std::to_string(PriceOf(*Group(8).GetChild(2)))}));
   EXPECT_EQ(Parts().GetChild(1)->GetChild(0)->GetComponent<engine::Image>()->sprite->name(), "Seat");
   EXPECT_EQ(body->sharedMaterials[static_cast<std::size_t>(screen->bodyMaterialIndex)], screen->interiorActiveMaterial);
   EXPECT_TRUE(screen->isInteriorBodyMods);

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
+#include "game/core/Helper.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SceneController.h"
 #include "game/garage/DrivetrainTune.h"
@@ -19,6 +20,7 @@
 #include "game/vehicles/Suspension.h"
 #include "game/vehicles/VehicleType.h"
 #include "tests/game/garage/ShippedGarage.h"
+#include "tests/support/ShippedPrices.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -26,6 +28,7 @@ namespace {
 using engine::SceneObject;
 using game::SaveSystem;
 using game::Suspension;
+using tarmac::test::ShippedPrices;
 
 constexpr int kAxlesPanel = 7;
 constexpr int kTuningPanel = 8;
@@ -74,28 +77,29 @@ TEST_F(DrivetrainScreensTest, TheAxleScreenBrowsesEachAxlesTypesRoundAndSetsThem
   struct Step {
     const char* tap;  // nothing: the screen as it opened
     const char* title;
-    const char* money;
-    const char* gold;
+    int axle;  // the shown axle, priced at the front or the rear
+    bool atFront;
     Suspension::SuspensionType front, rear;
   };
   using T = Suspension::SuspensionType;
   const Step steps[] = {
-      {nullptr, "SOLID", "$0", "0", T::Solid, T::Solid},
-      {"Next", "INDEPENDENT", "$6000", "60", T::Independent, T::Solid},
-      {"Next", "CHAMPION", "$12000", "120", T::Trophy, T::Solid},
-      {"Next", "SOLID", "$0", "0", T::Solid, T::Solid},
-      {"Previous", "CHAMPION", "$12000", "120", T::Trophy, T::Solid},
-      {"FrontRear/Rear", "SOLID", "$0", "0", T::Trophy, T::Solid},
-      {"Previous", "SOLID MASTER", "$5000", "50", T::Trophy, T::SolidPro},
-      {"Next", "SOLID", "$0", "0", T::Trophy, T::Solid},
-      {"FrontRear/Front", "CHAMPION", "$12000", "120", T::Trophy, T::Solid},
+      {nullptr, "SOLID", 0, true, T::Solid, T::Solid},
+      {"Next", "INDEPENDENT", 1, true, T::Independent, T::Solid},
+      {"Next", "CHAMPION", 2, true, T::Trophy, T::Solid},
+      {"Next", "SOLID", 0, true, T::Solid, T::Solid},
+      {"Previous", "CHAMPION", 2, true, T::Trophy, T::Solid},
+      {"FrontRear/Rear", "SOLID", 0, false, T::Trophy, T::Solid},
+      {"Previous", "SOLID MASTER", 1, false, T::Trophy, T::SolidPro},
+      {"Next", "SOLID", 0, false, T::Trophy, T::Solid},
+      {"FrontRear/Front", "CHAMPION", 2, true, T::Trophy, T::Solid},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.tap ? s.tap : "opened");
     if (s.tap) Tap(std::string(kAxles) + s.tap);
+    const int price = ShippedPrices::Axle(s.axle, s.atFront);
     EXPECT_EQ(TextOf(std::string(kAxles) + "AxleTitle"), s.title);
-    EXPECT_EQ(TextOf(std::string(kAxles) + "InstallMoney/Label"), s.money);
-    EXPECT_EQ(TextOf(std::string(kAxles) + "InstallGold/Label"), s.gold);
+    EXPECT_EQ(TextOf(std::string(kAxles) + "InstallMoney/Label"), "$" + std::to_string(price));
+    EXPECT_EQ(TextOf(std::string(kAxles) + "InstallGold/Label"), std::to_string(game::Helper::MoneyToGold(price)));
     EXPECT_EQ(Shown().suspensionFront, s.front);
     EXPECT_EQ(Shown().suspensionRear, s.rear);
   }
@@ -139,13 +143,14 @@ TEST_F(DrivetrainScreensTest, AnIndexShownForTheFirstTimeGetsItsDefaultsOnceAndT
 
 TEST_F(DrivetrainScreensTest, InstallingChargesMoneyOrGoldOnceAndRefusesWithoutFunds) {
   Open(kAxlesPanel);
-  Tap(std::string(kAxles) + "Next");  // front INDEPENDENT, $6000 or 60 gold
-  SaveSystem::AddMoney(5999, true);
+  Tap(std::string(kAxles) + "Next");  // front INDEPENDENT
+  const int price = ShippedPrices::Axle(1);
+  SaveSystem::AddMoney(price - 1, true);
   Tap(std::string(kAxles) + "InstallMoney");
   EXPECT_TRUE(DialogShown());
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 5999);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), price - 1);
   EXPECT_EQ(SaveSystem::OwnedVehicleGetCustomization(0, "FrontAxle"), 0);
-  EXPECT_EQ(TextOf(std::string(kAxles) + "InstallMoney/Label"), "$6000");
+  EXPECT_EQ(TextOf(std::string(kAxles) + "InstallMoney/Label"), "$" + std::to_string(price));
   Tap("DialogCanvas/Dialog/OK");
 
   SaveSystem::AddMoney(1);
@@ -166,13 +171,14 @@ TEST_F(DrivetrainScreensTest, InstallingChargesMoneyOrGoldOnceAndRefusesWithoutF
   EXPECT_EQ(SaveSystem::GetCurrentGold(), 0);
 
   // Gold: a hundredth of the money price.
-  Tap(std::string(kAxles) + "Next");  // CHAMPION, 120 gold
-  SaveSystem::AddGold(119, true);
+  Tap(std::string(kAxles) + "Next");  // CHAMPION
+  const int gold = game::Helper::MoneyToGold(ShippedPrices::Axle(2));
+  SaveSystem::AddGold(gold - 1, true);
   Tap(std::string(kAxles) + "InstallGold");
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(SaveSystem::OwnedVehicleGetCustomization(0, "FrontAxle"), 1);
   Tap("DialogCanvas/Dialog/OK");
-  SaveSystem::AddGold(150, true);
+  SaveSystem::AddGold(gold + 30, true);
   Tap(std::string(kAxles) + "InstallGold");
   EXPECT_EQ(SaveSystem::GetCurrentGold(), 30);
   EXPECT_EQ(SaveSystem::OwnedVehicleGetCustomization(0, "FrontAxle"), 2);
