@@ -74,7 +74,7 @@ TEST(GarageDrivetrainE2E, AnAxleBoughtOnTheDrivetrainScreenIsStoredAndShownNextT
   EXPECT_TRUE(Has(tune.output, "tuning slot 0: FrontAxle1_SpringForce 25100 (from 24000 to 28000), stage 0\n"))
       << tune.output;
   EXPECT_TRUE(Has(tune.output, "text \"FRONT SUSPENSION\" Canvas/Panels/Suspension/Screen/BoxTitle\n")) << tune.output;
-  const std::string firstStage = "$" + ShippedPrices::Shown(ShippedPrices::TuningFirstStage());
+  const std::string firstStage = "$" + ShippedPrices::Shown(ShippedPrices::TuningStage(0));
   EXPECT_TRUE(Has(tune.output, "button \"" + firstStage + "\" Canvas/Panels/Suspension/Screen/BuyMoney\n")) << tune.output;
 }
 

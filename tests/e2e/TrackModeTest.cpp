@@ -3,11 +3,13 @@
 #include <string>
 
 #include "tests/support/RunnerProcess.h"
+#include "tests/support/ShippedPrices.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 using tarmac::test::RunnerProcess;
+using tarmac::test::ShippedPrices;
 using tarmac::test::Has;
 
 // The paid time-attack card, bought and driven flat out as a player would: the timer runs to
@@ -15,7 +17,10 @@ using tarmac::test::Has;
 TEST(TrackModeE2E, TheBoughtTimeAttackCardDrivenFlatOutPaysItsPlaceOnceAndShowsTheBestTimeNextTime) {
   tarmac::test::TempDir dir;
   const std::string save = dir.File("save");
-  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set", "money=5000"}).exitCode, 0);
+  ASSERT_EQ(RunnerProcess::Run({"--seed", "1", "--save", save, "prefs", "--set",
+                                "money=" + std::to_string(ShippedPrices::TrackCard(0, true))})
+                .exitCode,
+            0);
   const std::string toTheCard =
       "tap PLAY\n"
       "wait 2\n"
@@ -43,7 +48,7 @@ TEST(TrackModeE2E, TheBoughtTimeAttackCardDrivenFlatOutPaysItsPlaceOnceAndShowsT
   EXPECT_TRUE(Has(r.output, "text \"1ST PLACE!\" Result/Title")) << r.output;
   EXPECT_TRUE(Has(r.output, "text \"3,000\" Result/Award")) << r.output;
   EXPECT_TRUE(Has(r.output, "button \"GARAGE\" Result/Garage\n")) << r.output;
-  // 5,000 for the card, 3,000 for the first place, once.
+  // All of it paid for the card, 3,000 for the first place, once.
   EXPECT_TRUE(Has(r.output, "money: 3,000, gold: 0")) << r.output;
   const std::size_t at = r.output.find("Track: 1ST PLACE!, TIME ");
   ASSERT_NE(at, std::string::npos);

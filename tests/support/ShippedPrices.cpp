@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "tests/support/ShippedContent.h"
 
@@ -57,8 +58,20 @@ int ShippedPrices::WheelStage(int stage) {
   return screen["price"].get<int>() + stage * screen["priceIncrement"].get<int>();
 }
 
-int ShippedPrices::TuningFirstStage() {
-  return ShippedContent::Components("resources/UI/Drivetrain/TuneScreen.json", "DrivetrainTune").front()["price"];
+int ShippedPrices::TuningStage(int stage) {
+  const auto screen = ShippedContent::Components("resources/UI/Drivetrain/TuneScreen.json", "DrivetrainTune").front();
+  return screen["price"].get<int>() + stage * screen["priceIncrement"].get<int>();
+}
+
+int ShippedPrices::PowerOption(int optionType) {
+  for (const auto& option : ShippedContent::Components("resources/UI/Upgrades/PowerScreen.json", "PowerOptionValues"))
+    if (option["optionType"] == optionType) return option["price"];
+  throw std::runtime_error("the power screen has no option " + std::to_string(optionType));
+}
+
+int ShippedPrices::PowerStage(int optionType, int slot, int bought) {
+  const int first = PowerOption(optionType) + game::Data::priceIncrease * (slot + 1);
+  return first + bought * (first / 2);
 }
 
 int ShippedPrices::Axle(int k, bool front) {

@@ -22,8 +22,13 @@ class ShippedPrices {
   static int TrackCard(int terrain, bool reverse, bool gold = false);
   /// The wheels screen's price of stage `stage` (from 0): its first price and a step a stage.
   static int WheelStage(int stage);
-  /// The suspension tuning screen's price of its first stage.
-  static int TuningFirstStage();
+  /// The suspension tuning screen's price of stage `stage` (from 0): its first price and a step a stage.
+  static int TuningStage(int stage);
+  /// The power screen's base price of option `optionType` (0 top speed .. 6 diesel, 7 snow tracks).
+  static int PowerOption(int optionType);
+  /// The power screen's price of the next stage of option `optionType` for showroom slot `slot`
+  /// after `bought` stages: the base and the slot's step, then half of that again a stage.
+  static int PowerStage(int optionType, int slot, int bought);
   /// The price of fitting axle `k` at the front, or at the rear when not `front`.
   static int Axle(int k, bool front = true);
   /// The price of rim `n` of the vehicles' wheels.

@@ -268,8 +268,9 @@ TEST_F(DrivetrainScreensTest, PlusAndMinusStoreTheValueUnderTheInstalledAxleAndT
   Open(kTuningPanel);
   EXPECT_EQ(TextOf(std::string(kTuning) + "BoxTitle"), "FRONT SUSPENSION");
   EXPECT_EQ(TextOf(std::string(kTuning) + "Stage"), "Stage 1");
-  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyMoney/Label"), "$3,000");
-  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyGold/Label"), "30");
+  const int first = ShippedPrices::TuningStage(0);
+  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyMoney/Label"), "$" + ShippedPrices::Shown(first));
+  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyGold/Label"), std::to_string(game::Helper::MoneyToGold(first)));
 
   Tap(std::string(kTuning) + "Options/Damping");
   auto& slider = *Must(std::string(kTuning) + "TuneSlider").GetComponent<engine::Slider>();
@@ -338,7 +339,8 @@ TEST_F(DrivetrainScreensTest, StagesAreBoughtPerAxleTypeUpToMaxAndWidenOnlyTheir
   auto& slider = *Must(std::string(kTuning) + "TuneSlider").GetComponent<engine::Slider>();
   EXPECT_FLOAT_EQ(slider.maxValue(), 1.8f);
 
-  SaveSystem::AddMoney(2999, true);
+  const int first = ShippedPrices::TuningStage(0);
+  SaveSystem::AddMoney(first - 1, true);
   Tap(std::string(kTuning) + "BuyMoney");
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(SaveSystem::OwnedVehicleCustomStageGet(0, "FrontAxle0"), 0);
@@ -346,13 +348,13 @@ TEST_F(DrivetrainScreensTest, StagesAreBoughtPerAxleTypeUpToMaxAndWidenOnlyTheir
 
   SaveSystem::AddMoney(100000, true);
   Tap(std::string(kTuning) + "BuyMoney");
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 97000);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 100000 - first);
   EXPECT_EQ(SaveSystem::OwnedVehicleCustomStageGet(0, "FrontAxle0"), 1);
   EXPECT_EQ(TextOf(std::string(kTuning) + "Stage"), "Stage 2");
-  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyMoney/Label"), "$5,500");
+  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyMoney/Label"), "$" + ShippedPrices::Shown(ShippedPrices::TuningStage(1)));
   EXPECT_FLOAT_EQ(slider.maxValue(), 3.6f);
 
-  SaveSystem::AddGold(55, true);
+  SaveSystem::AddGold(game::Helper::MoneyToGold(ShippedPrices::TuningStage(1)), true);
   Tap(std::string(kTuning) + "BuyGold");
   EXPECT_EQ(SaveSystem::GetCurrentGold(), 0);
   Tap(std::string(kTuning) + "BuyMoney");
@@ -372,7 +374,7 @@ TEST_F(DrivetrainScreensTest, StagesAreBoughtPerAxleTypeUpToMaxAndWidenOnlyTheir
   Open(kTuningPanel);
   Tap(std::string(kTuning) + "Options/Camber");
   EXPECT_FLOAT_EQ(slider.maxValue(), 1.8f);
-  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyMoney/Label"), "$3,000");
+  EXPECT_EQ(TextOf(std::string(kTuning) + "BuyMoney/Label"), "$" + ShippedPrices::Shown(first));
 }
 
 }  // namespace

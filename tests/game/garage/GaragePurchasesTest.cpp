@@ -103,21 +103,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Tint 2000 and the slot's step of 750.
         Purchase{"CustomizeMoney", kTint, "Canvas/Panels/Customize/Screen/PayMoney", false, 2750},
         Purchase{"CustomizeGold", kTint, "Canvas/Panels/Customize/Screen/PayGold", true, 27},
-        // 1750, then 1750 + 875.
-        Purchase{"PowerStage", {kUpgrades}, "Canvas/Panels/Upgrades/Screen/UpgradeBuy/BuyMoney", false, 4375, 2},
+        Purchase{"PowerStage", {kUpgrades}, "Canvas/Panels/Upgrades/Screen/UpgradeBuy/BuyMoney", false,
+                 ShippedPrices::PowerStage(0, 0, 0) + ShippedPrices::PowerStage(0, 0, 1), 2},
         // Bought once; the second tap fits the petrol engine back for free.
         Purchase{"Diesel", {kUpgrades, "Canvas/Panels/Upgrades/Screen/Options/Diesel"},
-                 "Canvas/Panels/Upgrades/Screen/StaticBuy/BuyGold", true, 50},
+                 "Canvas/Panels/Upgrades/Screen/StaticBuy/BuyGold", true,
+                 game::Helper::MoneyToGold(ShippedPrices::PowerOption(6))},
+        // Snow tracks cost twice their listed price.
         Purchase{"SnowTracks", {kUpgrades, "Canvas/Panels/Upgrades/Screen/Options/Tracks"},
-                 "Canvas/Panels/Upgrades/Screen/StaticBuy/BuyMoney", false, 10000},
+                 "Canvas/Panels/Upgrades/Screen/StaticBuy/BuyMoney", false, 2 * ShippedPrices::PowerOption(7)},
         Purchase{"WheelStage", {kUpgrades, "+Canvas/Panels/Upgrades/WheelsTab"},
                  "Canvas/Panels/WheelUpgrades/Screen/Buy/BuyMoney", false,
                  ShippedPrices::WheelStage(0) + ShippedPrices::WheelStage(1), 2},
         Purchase{"Axle", {kUpgrades, "+Canvas/Panels/Upgrades/AxlesTab", "Canvas/Panels/Axles/Screen/Next"},
                  "Canvas/Panels/Axles/Screen/InstallMoney", false, ShippedPrices::Axle(1)},
-        // 30, then a hundredth of 3000 + 2500.
         Purchase{"TuningStage", {kUpgrades, "+Canvas/Panels/Upgrades/SuspensionTab"},
-                 "Canvas/Panels/Suspension/Screen/BuyGold", true, 85, 2},
+                 "Canvas/Panels/Suspension/Screen/BuyGold", true,
+                 game::Helper::MoneyToGold(ShippedPrices::TuningStage(0)) +
+                     game::Helper::MoneyToGold(ShippedPrices::TuningStage(1)),
+                 2},
         Purchase{"Wash", {kNext}, "Canvas/Panels/MainMenu/Showroom/Wash", false, 250, 1, 1},
         Purchase{"TrackCard", {std::string(kMenu) + "UnlockBar/UnlockedBar/Play", "+Canvas/Panels/ModeSelection/Tracks"},
                  "Canvas/Panels/TrackSelection/Track1Reverse/Locked/UnlockMoney", false, ShippedPrices::TrackCard(0, true)},

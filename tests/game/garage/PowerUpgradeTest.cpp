@@ -11,17 +11,18 @@
 #include "game/garage/PowerUpgrade.h"
 #include "game/vehicles/Suspension.h"
 #include "tests/game/garage/ShippedGarage.h"
+#include "tests/support/ShippedPrices.h"
 
 namespace {
 
 using game::SaveSystem;
+using tarmac::test::ShippedPrices;
 
 constexpr const char* kScreen = "Canvas/Panels/Upgrades/Screen/";
 constexpr const char* kFunds =
     "You don't have enough money or gold for that yet. Pass some lessons or win a race and come back!";
 
-/// The power tab of the shipped garage: option prices 1000 (top speed, acceleration), 800
-/// (handling, brakes), 600 (weight, durability), 5000 (diesel, tracks).
+/// The power tab of the shipped garage, its prices those of the content (ShippedPrices).
 class PowerUpgradeTest : public tarmac::test::ShippedGarage {
  protected:
   /// Shows slot `slot` in the showroom, then opens the power tab.
@@ -50,17 +51,12 @@ TEST_F(PowerUpgradeTest, TheBoxShowsTheNextStagesPriceByOwnedSlotAndBoughtStage)
     const char* option;
     int option_number;
     int bought;
-    const char* money;
-    const char* gold;
     const char* level;
   };
   const Case cases[] = {
-      {0, "TopSpeed", 0, 0, "$1,750", "17", "Level 1"},  // 1000 + 750
-      {0, "TopSpeed", 0, 1, "$2,625", "26", "Level 2"},  // 1750 + 875
-      {2, "TopSpeed", 0, 3, "$8,125", "81", "Level 4"},  // 3250 + 3 x 1625
-      {1, "Weight", 4, 0, "$2,100", "21", "Level 1"},    // 600 + 2 x 750
-      {1, "Handling", 2, 2, "$4,600", "46", "Level 3"},  // 2300 + 2 x 1150
-      {0, "Durability", 5, 4, "MAX", "MAX", "Level 5"},
+      {0, "TopSpeed", 0, 0, "Level 1"},   {0, "TopSpeed", 0, 1, "Level 2"}, {2, "TopSpeed", 0, 3, "Level 4"},
+      {1, "Weight", 4, 0, "Level 1"},     {1, "Handling", 2, 2, "Level 3"},
+      {0, "Durability", 5, 4, "Level 5"},  // the last stage bought: nothing more to pay
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " slot " + std::to_string(c.slot) + " stage " + std::to_string(c.bought));
@@ -71,8 +67,10 @@ TEST_F(PowerUpgradeTest, TheBoxShowsTheNextStagesPriceByOwnedSlotAndBoughtStage)
     EXPECT_EQ(screen->active, c.option_number);
     EXPECT_EQ(Shown("UpgradeBox/Title"), TextOf(std::string(kScreen) + "Options/" + c.option));
     EXPECT_EQ(Shown("UpgradeBox/Stage"), c.level);
-    EXPECT_EQ(Shown("UpgradeBuy/BuyMoney"), c.money);
-    EXPECT_EQ(Shown("UpgradeBuy/BuyGold"), c.gold);
+    const int price = ShippedPrices::PowerStage(c.option_number, c.slot, c.bought);
+    const bool max = c.bought == 4;
+    EXPECT_EQ(Shown("UpgradeBuy/BuyMoney"), max ? "MAX" : "$" + ShippedPrices::Shown(price));
+    EXPECT_EQ(Shown("UpgradeBuy/BuyGold"), max ? "MAX" : ShippedPrices::Shown(game::Helper::MoneyToGold(price)));
   }
 }
 
@@ -84,18 +82,19 @@ TEST_F(PowerUpgradeTest, AStageBoughtInMoneyCostsTheShownPriceAndRaisesTheBarAnd
   EXPECT_FLOAT_EQ(Must(std::string(kScreen) + "Bars/TopSpeed").GetComponent<engine::Slider>()->maxValue(), 300.0f);
   EXPECT_EQ(Shown("Balance/Money"), "10,000");
   TapScreen("UpgradeBuy/BuyMoney");
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 10000 - 1750);
-  EXPECT_EQ(Shown("Balance/Money"), "8,250");
+  const int left = 10000 - ShippedPrices::PowerStage(0, 0, 0);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), left);
+  EXPECT_EQ(Shown("Balance/Money"), ShippedPrices::Shown(left));
   EXPECT_EQ(SaveSystem::OwnedVehiclePowerStageGet(0, 0), 1);
   EXPECT_EQ(Shown("UpgradeBox/Stage"), "Level 2");
-  EXPECT_EQ(Shown("UpgradeBuy/BuyMoney"), "$2,625");
+  EXPECT_EQ(Shown("UpgradeBuy/BuyMoney"), "$" + ShippedPrices::Shown(ShippedPrices::PowerStage(0, 0, 1)));
   EXPECT_FLOAT_EQ(Bar("TopSpeed"), game::Helper::CalculateMaxSpeed(0, 180, 210, 4));
   EXPECT_GT(Bar("TopSpeed"), 180.0f);
   EXPECT_FLOAT_EQ(Bar("TopSpeedFull"), 210.0f);
   EXPECT_EQ(SaveSystem::OwnedVehiclePowerStageGet(1, 0), 0) << "another slot's stage moved";
   Tap("Canvas/Panels/Upgrades/Back");
   t().Seconds(1.5);
-  EXPECT_EQ(TextOf("Canvas/Panels/MainMenu/TopBar/Money"), "8,250");
+  EXPECT_EQ(TextOf("Canvas/Panels/MainMenu/TopBar/Money"), ShippedPrices::Shown(left));
 }
 
 TEST_F(PowerUpgradeTest, ShortFundsOpenTheDialogAndChangeNothing) {
@@ -105,11 +104,13 @@ TEST_F(PowerUpgradeTest, ShortFundsOpenTheDialogAndChangeNothing) {
     int stagesAfter, moneyAfter, goldAfter;
     bool dialog;
   };
+  const int price = ShippedPrices::PowerStage(0, 0, 0);
+  const int gold = game::Helper::MoneyToGold(price);
   const Case cases[] = {
-      {1749, 0, 0, "UpgradeBuy/BuyMoney", 0, 1749, 0, true},
-      {1750, 0, 0, "UpgradeBuy/BuyMoney", 1, 0, 0, false},
-      {0, 16, 0, "UpgradeBuy/BuyGold", 0, 0, 16, true},
-      {0, 17, 0, "UpgradeBuy/BuyGold", 1, 0, 0, false},
+      {price - 1, 0, 0, "UpgradeBuy/BuyMoney", 0, price - 1, 0, true},
+      {price, 0, 0, "UpgradeBuy/BuyMoney", 1, 0, 0, false},
+      {0, gold - 1, 0, "UpgradeBuy/BuyGold", 0, 0, gold - 1, true},
+      {0, gold, 0, "UpgradeBuy/BuyGold", 1, 0, 0, false},
       // The last stage buys nothing; the funds are tested first, so too little still asks.
       {100000, 0, 4, "UpgradeBuy/BuyMoney", 4, 100000, 0, false},
       {0, 0, 4, "UpgradeBuy/BuyMoney", 4, 0, 0, true},
@@ -131,19 +132,20 @@ TEST_F(PowerUpgradeTest, ShortFundsOpenTheDialogAndChangeNothing) {
 }
 
 TEST_F(PowerUpgradeTest, SnowTracksAreBoughtOnceRebuildTheVehicleAndThenSwitchForFree) {
-  SaveSystem::AddMoney(20000, true);
+  const int tracks = ShippedPrices::PowerOption(7);
+  SaveSystem::AddMoney(4 * tracks, true);
   ASSERT_NO_FATAL_FAILURE(OpenFor(0));
   TapScreen("Options/Tracks");
   EXPECT_FALSE(Must(std::string(kScreen) + "UpgradeBox").activeSelf());
   EXPECT_TRUE(Must(std::string(kScreen) + "StaticBuy").activeSelf());
   EXPECT_EQ(Shown("StaticBox/Title"), "SNOW TRACKS");
   EXPECT_EQ(Shown("StaticBox/Description"), "Swap To Snow Tracks");
-  EXPECT_EQ(Shown("StaticBuy/BuyMoney"), "$10000");  // twice the price, no grouping
-  EXPECT_EQ(Shown("StaticBuy/BuyGold"), "50");       // a hundredth of the price, not doubled
+  EXPECT_EQ(Shown("StaticBuy/BuyMoney"), "$" + std::to_string(2 * tracks));  // twice the price, no grouping
+  EXPECT_EQ(Shown("StaticBuy/BuyGold"), std::to_string(game::Helper::MoneyToGold(tracks)));  // not doubled
 
   engine::Ref<engine::SceneObject> before = Vehicle();
   TapScreen("StaticBuy/BuyMoney");
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 10000);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 2 * tracks);
   EXPECT_EQ(SaveSystem::OwnedVehicleSnowTracksGet(0), 1);
   EXPECT_EQ(SaveSystem::OwnedVehicleSnowTracksInstalledGet(0), 1);
   EXPECT_FALSE(before) << "the vehicle was not rebuilt";
@@ -157,30 +159,33 @@ TEST_F(PowerUpgradeTest, SnowTracksAreBoughtOnceRebuildTheVehicleAndThenSwitchFo
   EXPECT_EQ(Shown("StaticBuy/BuyMoney"), "Back To Tracks");
   TapScreen("StaticBuy/BuyMoney");
   EXPECT_EQ(SaveSystem::OwnedVehicleSnowTracksInstalledGet(0), 1);
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 10000);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 2 * tracks);
   EXPECT_EQ(SaveSystem::GetCurrentGold(), 0);
 }
 
 TEST_F(PowerUpgradeTest, TracksRefusedForShortFundsStillRebuildTheVehicle) {
-  SaveSystem::AddMoney(9999, true);
+  const int short_ = 2 * ShippedPrices::PowerOption(7) - 1;
+  SaveSystem::AddMoney(short_, true);
   ASSERT_NO_FATAL_FAILURE(OpenFor(0));
   TapScreen("Options/Tracks");
   engine::Ref<engine::SceneObject> before = Vehicle();
   TapScreen("StaticBuy/BuyMoney");
   EXPECT_EQ(Dialog(), kFunds);
   EXPECT_EQ(SaveSystem::OwnedVehicleSnowTracksGet(0), 0);
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), 9999);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), short_);
   EXPECT_FALSE(before);
   EXPECT_NE(Vehicle(), nullptr);
 }
 
 TEST_F(PowerUpgradeTest, TheDieselIsBoughtInGoldAndSwitchedWithoutARebuild) {
-  SaveSystem::AddGold(60, true);
+  const int diesel = ShippedPrices::PowerOption(6);
+  const int gold = game::Helper::MoneyToGold(diesel);
+  SaveSystem::AddGold(gold + 10, true);
   ASSERT_NO_FATAL_FAILURE(OpenFor(1));
   TapScreen("Options/Diesel");
   EXPECT_EQ(Shown("StaticBox/Description"), "Swap To Diesel Engine");
-  EXPECT_EQ(Shown("StaticBuy/BuyMoney"), "$5000");
-  EXPECT_EQ(Shown("StaticBuy/BuyGold"), "50");
+  EXPECT_EQ(Shown("StaticBuy/BuyMoney"), "$" + std::to_string(diesel));
+  EXPECT_EQ(Shown("StaticBuy/BuyGold"), std::to_string(gold));
   engine::Ref<engine::SceneObject> before = Vehicle();
   TapScreen("StaticBuy/BuyGold");
   EXPECT_EQ(SaveSystem::GetCurrentGold(), 10);
@@ -223,7 +228,7 @@ TEST_F(PowerUpgradeTest, ReenteringTheTabShowsTheFirstOptionAgain) {
   EXPECT_TRUE(Must(std::string(kScreen) + "UpgradeBox").activeSelf());
   EXPECT_FALSE(Must(std::string(kScreen) + "StaticBox").activeSelf());
   EXPECT_EQ(Shown("UpgradeBox/Title"), "TOP SPEED");
-  EXPECT_EQ(Shown("UpgradeBuy/BuyMoney"), "$1,750");
+  EXPECT_EQ(Shown("UpgradeBuy/BuyMoney"), "$" + ShippedPrices::Shown(ShippedPrices::PowerStage(0, 0, 0)));
   Tap("Canvas/Panels/Upgrades/WheelsTab");
   t().Seconds(1.5);
   EXPECT_TRUE(Must("Canvas/Panels/WheelUpgrades").activeSelf());
