@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/driving/LoadingMessages.h"

@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/AdsManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/RewardedVideoAds.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
-#include "game/core/RewardedVideoAds.h"
 #include "game/core/SaveSystem.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/Dialogs.h"
 #include "game/core/GamePlayData.h"
 #include "game/core/Helper.h"

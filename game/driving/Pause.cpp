@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GamePlayData.h"
 #include "game/driving/LevelFailed.h"
 #include "game/driving/LevelPassed.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/HoldRepeat.h"
+#include "game/ui/HoldRepeat.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/HoldRepeat.h"
 #include "game/garage/FrontRearButtons.h"
 #include "game/garage/SelectedVehicleSpawn.h"
+#include "game/ui/HoldRepeat.h"
 #include "game/vehicles/Suspension.h"
 #include "game/vehicles/VehicleBuilder.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/HoldRepeat.h"
+#include "game/ui/HoldRepeat.h"
 
 namespace game {
 

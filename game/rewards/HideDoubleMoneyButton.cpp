@@ -2,9 +2,9 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/packages/RewardedVideoClient.h"
+#include "game/ads/RewardedVideoAds.h"
 #include "game/core/EventManager.h"
 #include "game/core/GamePlayData.h"
-#include "game/core/RewardedVideoAds.h"
 #include "game/core/ServerAppSettings.h"
 
 namespace game {

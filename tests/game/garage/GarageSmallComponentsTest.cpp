@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/InfoMessage.h"
+#include "game/ui/InfoMessage.h"
 #include "tests/game/garage/ShippedGarage.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#include "game/core/AnimateFromBottom.h"
-
-#include "engine/core/ClassBuilder.h"
-
-namespace game {
-
-TARMAC_REGISTER_COMPONENT(AnimateFromBottom, AnimateFromEdge)
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/core/AnimateFromLeft.h"
-
-#include "engine/core/ClassBuilder.h"
-
-namespace game {
-
-TARMAC_REGISTER_COMPONENT(AnimateFromLeft, AnimateFromEdge)
-
-}  // namespace game

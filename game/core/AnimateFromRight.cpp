@@ -1,9 +1,0 @@
-#include "game/core/AnimateFromRight.h"
-
-#include "engine/core/ClassBuilder.h"
-
-namespace game {
-
-TARMAC_REGISTER_COMPONENT(AnimateFromRight, AnimateFromEdge)
-
-}  // namespace game

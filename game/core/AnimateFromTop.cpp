@@ -1,9 +1,0 @@
-#include "game/core/AnimateFromTop.h"
-
-#include "engine/core/ClassBuilder.h"
-
-namespace game {
-
-TARMAC_REGISTER_COMPONENT(AnimateFromTop, AnimateFromEdge)
-
-}  // namespace game

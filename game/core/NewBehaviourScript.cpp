@@ -1,9 +1,0 @@
-#include "game/core/NewBehaviourScript.h"
-
-#include "engine/core/ClassBuilder.h"
-
-namespace game {
-
-TARMAC_REGISTER_COMPONENT(NewBehaviourScript, engine::Component)
-
-}  // namespace game
