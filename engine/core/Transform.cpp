@@ -21,10 +21,14 @@ constexpr int kMaxChain = 32;
 
 bool Positive(float v) { return std::bit_cast<std::uint32_t>(v) == 0u; }
 
-/// A point that a plain transform maps onto itself (see Transform::plain).
-bool Unmoved(const Vector3& v) {
-  auto ok = [](float c) { return std::isfinite(c) && !(c == 0.0f && std::signbit(c)); };
-  return ok(v.x) && ok(v.y) && ok(v.z);
+/// A point that a plain transform maps onto itself (see Transform::plain): finite, and no
+/// component -0. Told from the bits, on every position read and set along a chain.
+inline bool Unmoved(const Vector3& v) {
+  auto ok = [](float c) {
+    const auto bits = std::bit_cast<std::uint32_t>(c);
+    return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
+  };
+  return ok(v.x) & ok(v.y) & ok(v.z);
 }
 
 /// See Transform::plain.
@@ -34,17 +38,21 @@ bool Plain(const Transform& t) {
          t.localScale() == Vector3::one();
 }
 
-/// `t` and every transform above it plain: a point that one of them maps onto itself passes
-/// the whole chain unchanged.
-bool PlainChain(const Transform* t) {
-  for (; t; t = t->parent())
-    if (!Plain(*t)) return false;
-  return true;
-}
-
 }  // namespace
 
-bool Transform::plain() const { return Plain(*this); }
+bool Transform::plain() const {
+  if (plainAt_ != changed_) {
+    plain_ = Plain(*this);
+    plainAt_ = changed_;
+  }
+  return plain_;
+}
+
+bool Transform::PlainChain(const Transform* t) {
+  for (; t; t = t->parent_)
+    if (!t->plain()) return false;
+  return true;
+}
 
 std::uint64_t Transform::chainChanged() const {
   std::uint64_t most = 0;
@@ -141,8 +149,9 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  if (Unmoved(local) && PlainChain(this)) return local;  // each transform up the chain maps it onto itself
-  Vector3 inParent = plain() && Unmoved(local) ? local : localPosition_ + localRotation_ * Mul(localScale_, local);
+  const bool unmoved = Unmoved(local);
+  if (unmoved && PlainChain(this)) return local;  // each transform up the chain maps it onto itself
+  Vector3 inParent = unmoved && plain() ? local : localPosition_ + localRotation_ * Mul(localScale_, local);
   const Transform* p = parent();
   return p ? p->TransformPoint(inParent) : inParent;
 }

@@ -112,6 +112,9 @@ class Transform : public Object {
   /// At the origin, unturned and unscaled (bit for bit): to or from such a parent a finite
   /// point without a -0 component maps onto itself exactly, so the arithmetic can be skipped.
   bool plain() const;
+  /// `t` and every transform above it plain: a point that one of them maps onto itself passes
+  /// the whole chain unchanged.
+  static bool PlainChain(const Transform* t);
 
   static inline std::uint64_t changes_ = 0;
   static inline std::uint64_t parentChanges_ = 0;
@@ -123,6 +126,10 @@ class Transform : public Object {
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   std::uint64_t changed_;
+  // Whether the transform was plain at the change numbered plainAt_: parents are asked on
+  // every position read and set below them, and seldom change.
+  mutable std::uint64_t plainAt_ = 0;
+  mutable bool plain_ = false;
   mutable WorldPose pose_;
   mutable std::uint64_t poseAt_ = 0;
   // What the pose under a parent was last worked out from: the parent's world rotation and

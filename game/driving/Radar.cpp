@@ -50,14 +50,19 @@ void Radar::OnTriggerExit(engine::Collider& other) {
 }
 
 void Radar::OnFrame() {
-  if (_stopArea && !_stopArea->activeInHierarchy()) _stopArea = nullptr;
-  if (_isRewind || !_splineMove) return;
+  const engine::SceneObject* area = _stopArea.get();
+  if (area && !area->activeInHierarchy()) {
+    _stopArea = nullptr;
+    area = nullptr;
+  }
+  engine::WaypointMover* mover = _isRewind ? nullptr : _splineMove.get();
+  if (!mover) return;
   const float dt = engine::Time::deltaTime();
-  if (_somethingDetected || _stopArea) {
-    _splineMove->ChangeSpeed(engine::Mathf::Lerp(_splineMove->speed, 0.0f, dt * _brakingSpeed));
+  if (_somethingDetected || area) {
+    mover->ChangeSpeed(engine::Mathf::Lerp(mover->speed, 0.0f, dt * _brakingSpeed));
     if (isCharacter) SetAnimatorEnabled(false);
   } else {
-    _splineMove->ChangeSpeed(engine::Mathf::Lerp(_splineMove->speed, baseSpeed, dt * _acceleration));
+    mover->ChangeSpeed(engine::Mathf::Lerp(mover->speed, baseSpeed, dt * _acceleration));
     if (isCharacter) SetAnimatorEnabled(true);
   }
 }

@@ -55,7 +55,8 @@ void WheelManager::OnDisable() {
 
 void WheelManager::OnFrame() {
   if (!_canRotate) return;
-  _wheelSpeed = (_splineMove ? _splineMove->speed : 0.0f) * SpeedCoeff;
+  const engine::WaypointMover* mover = _splineMove.get();
+  _wheelSpeed = (mover ? mover->speed : 0.0f) * SpeedCoeff;
   // Kept within one turn so a long drive keeps its precision; the rotation is the same.
   _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
   if (!rolled_ || std::memcmp(&_wheelAngle, &rollAngle_, sizeof rollAngle_) != 0) {
