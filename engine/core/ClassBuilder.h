@@ -91,6 +91,18 @@ ClassInfo BuildClassInfo(const char* name) {
   info.hasPhysicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
   info.hasFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
   info.hasLateFrame = !std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>;
+  using H = ClassInfo;
+  info.physicsHooks =
+      (std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ? 0u : H::kTriggerEnter) |
+      (std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ? 0u : H::kTriggerStay) |
+      (std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ? 0u : H::kTriggerExit) |
+      (std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(Collision&)> ? 0u : H::kCollisionEnter) |
+      (std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(Collision&)> ? 0u : H::kCollisionExit) |
+      (std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)> ? 0u : H::kTriggerEnter2D) |
+      (std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)> ? 0u : H::kTriggerStay2D) |
+      (std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D&)> ? 0u : H::kTriggerExit2D) |
+      (std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(Collision2D&)> ? 0u : H::kCollisionEnter2D) |
+      (std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(Collision2D&)> ? 0u : H::kCollisionExit2D);
   if constexpr (requires(ClassBuilder<T>& b) { T::Describe(b); }) {
     ClassBuilder<T> builder(info);
     T::Describe(builder);

@@ -80,6 +80,21 @@ class ClassInfo {
   bool hasPhysicsStep = false;
   bool hasFrame = false;
   bool hasLateFrame = false;
+  /// The physics event hooks it overrides, as bits of PhysicsHook: the physics worlds hand an
+  /// event only to components that hear it (a class built otherwise hears all of them).
+  enum PhysicsHook : unsigned {
+    kTriggerEnter = 1u << 0,
+    kTriggerStay = 1u << 1,
+    kTriggerExit = 1u << 2,
+    kCollisionEnter = 1u << 3,
+    kCollisionExit = 1u << 4,
+    kTriggerEnter2D = 1u << 5,
+    kTriggerStay2D = 1u << 6,
+    kTriggerExit2D = 1u << 7,
+    kCollisionEnter2D = 1u << 8,
+    kCollisionExit2D = 1u << 9,
+  };
+  unsigned physicsHooks = ~0u;
 
   /// Looks in this class, then its bases.
   const FieldInfo* FindField(std::string_view field) const;

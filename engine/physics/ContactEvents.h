@@ -123,8 +123,9 @@ class ContactEvents {
     std::vector<Ref<Component>> receivers;
     receivers.swap(receivers_);
     receivers.clear();
-    PhysicsDispatch::Receivers(self.gameObject(), body ? &body->gameObject() : nullptr, receivers);
     const int phase = static_cast<int>(e.phase);
+    PhysicsDispatch::Receivers(self.gameObject(), body ? &body->gameObject() : nullptr,
+                               e.trigger ? Kind::kTriggerHookBits[phase] : Kind::kCollisionHookBits[phase], receivers);
     if (e.trigger) {
       PhysicsDispatch::Deliver(receivers, Kind::kTriggerHooks[phase], live,
                                [&other, &e](Component& c) { Kind::Trigger(c, e.phase, other); });

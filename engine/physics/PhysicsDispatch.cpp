@@ -8,12 +8,14 @@
 
 namespace engine {
 
-void PhysicsDispatch::Receivers(SceneObject& object, SceneObject* bodyObject, std::vector<Ref<Component>>& out) {
+void PhysicsDispatch::Receivers(SceneObject& object, SceneObject* bodyObject, unsigned hook,
+                                std::vector<Ref<Component>>& out) {
+  auto hears = [hook](const Component& c) { return (c.classInfo().physicsHooks & hook) && c.isActiveAndEnabled(); };
   for (const auto& c : object.components())
-    if (c->isActiveAndEnabled()) out.emplace_back(c.get());
+    if (hears(*c)) out.emplace_back(c.get());
   if (bodyObject && bodyObject != &object)
     for (const auto& c : bodyObject->components())
-      if (c->isActiveAndEnabled()) out.emplace_back(c.get());
+      if (hears(*c)) out.emplace_back(c.get());
 }
 
 }  // namespace engine

@@ -16,8 +16,9 @@ class SceneObject;
 /// before its turn hears nothing; an exception that leaves a hook is logged and the rest go on.
 class PhysicsDispatch {
  public:
-  /// Appends the current receivers of a collider on `object` with its body on `bodyObject`.
-  static void Receivers(SceneObject& object, SceneObject* bodyObject, std::vector<Ref<Component>>& out);
+  /// Appends the current receivers of a collider on `object` with its body on `bodyObject`
+  /// that override `hook` (a ClassInfo::PhysicsHook bit): to the others the event is nothing.
+  static void Receivers(SceneObject& object, SceneObject* bodyObject, unsigned hook, std::vector<Ref<Component>>& out);
 
   /// Calls `call` on each receiver while `stillValid()` holds (the event's colliders are live).
   template <class Valid, class F>

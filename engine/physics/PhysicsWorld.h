@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -65,6 +66,8 @@ class PhysicsWorld : public EngineSystem {
     using Vec = Vector3;
     static constexpr const char* kTriggerHooks[3] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     static constexpr const char* kCollisionHooks[3] = {"OnCollisionEnter", nullptr, "OnCollisionExit"};
+    static constexpr unsigned kTriggerHookBits[3] = {ClassInfo::kTriggerEnter, ClassInfo::kTriggerStay, ClassInfo::kTriggerExit};
+    static constexpr unsigned kCollisionHookBits[3] = {ClassInfo::kCollisionEnter, 0u, ClassInfo::kCollisionExit};
     static void Measure(const Collider& collider, ColliderShape& shape, Bounds& box);
     /// The boxes along the two axes the volumes spread widest on.
     template <class Entry>

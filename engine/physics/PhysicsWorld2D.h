@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
@@ -57,6 +58,9 @@ class PhysicsWorld2D : public EngineSystem {
     using Vec = Vector2;
     static constexpr const char* kTriggerHooks[3] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static constexpr const char* kCollisionHooks[3] = {"OnCollisionEnter2D", nullptr, "OnCollisionExit2D"};
+    static constexpr unsigned kTriggerHookBits[3] = {ClassInfo::kTriggerEnter2D, ClassInfo::kTriggerStay2D,
+                                                     ClassInfo::kTriggerExit2D};
+    static constexpr unsigned kCollisionHookBits[3] = {ClassInfo::kCollisionEnter2D, 0u, ClassInfo::kCollisionExit2D};
     static void Measure(const Collider2D& collider, ColliderShape2D& shape, Extent& box);
     template <class Entry>
     static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {

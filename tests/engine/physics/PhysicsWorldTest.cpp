@@ -40,6 +40,14 @@ class Pusher : public engine::Component {
 };
 TARMAC_REGISTER_COMPONENT(Pusher, engine::Component)
 
+/// Hears the contact hooks through the recorder's overrides, overriding none of its own.
+class InheritedRecorder : public ContactRecorder {
+  TARMAC_COMPONENT(InheritedRecorder)
+ public:
+  static void Describe(engine::ClassBuilder<InheritedRecorder>&) {}
+};
+TARMAC_REGISTER_COMPONENT(InheritedRecorder, ContactRecorder)
+
 /// A designers' layer mask, as a camera's ray cast keeps one.
 class MaskHolder : public engine::Component {
   TARMAC_COMPONENT(MaskHolder)
@@ -116,6 +124,36 @@ TEST_F(PhysicsWorldTest, MovingBodyThroughATriggerEntersStaysEachStepAndExitsOnc
                                                                   "Zone:Exit:Hull", "Hull:Exit:Zone", "Car:Exit:Zone"}));
   EXPECT_NEAR(car.transform().position().x, -5.05f + 53 * 0.2f, 1e-3f);
   EXPECT_EQ(hull.GetComponent<SphereCollider>()->attachedRigidbody(), car.GetComponent<Rigidbody>());
+}
+
+TEST_F(PhysicsWorldTest, EventsReachTheHooksAClassOrItsBaseOverridesAndNoOthers) {
+  using H = engine::ClassInfo;
+  const unsigned all = H::kTriggerEnter | H::kTriggerStay | H::kTriggerExit | H::kCollisionEnter | H::kCollisionExit |
+                       H::kTriggerEnter2D | H::kTriggerStay2D | H::kTriggerExit2D | H::kCollisionEnter2D |
+                       H::kCollisionExit2D;
+  struct Case {
+    const char* name;
+    const engine::ClassInfo& info;
+    unsigned hooks;
+  };
+  const Case cases[] = {{"recorder", ContactRecorder::StaticClass(), all},
+                        {"inherited", InheritedRecorder::StaticClass(), all},
+                        {"pusher", Pusher::StaticClass(), 0u},
+                        {"box", BoxCollider::StaticClass(), 0u},
+                        {"body", Rigidbody::StaticClass(), 0u}};
+  for (const Case& c : cases) EXPECT_EQ(c.info.physicsHooks, c.hooks) << c.name;
+
+  // A body whose only listener inherits its hooks still hears the whole visit.
+  Zone("Zone", {0, 0, 0}, {2, 2, 2});
+  SceneObject& walker = Object("Walker", {-2.0f, 0, 0});
+  Body(walker, true);
+  walker.AddComponent<SphereCollider>().radius = 0.25f;
+  walker.AddComponent<Pusher>().step = {0.25f, 0, 0};
+  walker.AddComponent<InheritedRecorder>();
+  Steps(20);
+  EXPECT_EQ(ContactRecorder::Count("Walker:Enter:Zone"), 1);
+  EXPECT_GT(ContactRecorder::Count("Walker:Stay:Zone"), 0);
+  EXPECT_EQ(ContactRecorder::Count("Walker:Exit:Zone"), 1);
 }
 
 TEST_F(PhysicsWorldTest, PairRuleDecidesBetweenTriggerCollisionAndNothing) {
