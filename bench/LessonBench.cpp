@@ -177,11 +177,13 @@ void BM_TerrainFrame(benchmark::State& state) {
     return;
   }
   // The lesson driven to its end first (its checkpoints, messages and dialog are events, not the
-  // steady state), then every car placed on its path and moving.
+  // steady state), then the game's time back at full speed (the passed dialog holds it nearly
+  // still) with every car placed on its path and moving.
   for (int frame = 0; frame < 60 * 300 && !pilot.passed() && !pilot.failed(); ++frame) {
     pilot.Drive();
     lesson.engine().Frame(Lesson::kFrame);
   }
+  engine::Time::SetTimeScale(1.0f);
   for (int i = 0; i < 120; ++i) {
     pilot.Drive();
     lesson.engine().Frame(Lesson::kFrame);

@@ -1,15 +1,19 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
 namespace engine {
 namespace {
 
+/// Told from the exponent bits, all four at once: every box is asked at every step.
 bool Finite(const BroadPhase::Box& b) {
-  return std::isfinite(b.lo[0]) && std::isfinite(b.lo[1]) && std::isfinite(b.hi[0]) && std::isfinite(b.hi[1]);
+  auto finite = [](float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7f800000u) != 0x7f800000u; };
+  return finite(b.lo[0]) & finite(b.lo[1]) & finite(b.hi[0]) & finite(b.hi[1]);
 }
 
 /// The other axis takes over as the sweep axis only when its spread is this much wider, so boxes

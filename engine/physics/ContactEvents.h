@@ -51,6 +51,8 @@ class ContactEvents {
     boxes_.clear();
     Kind::Project(entries_, boxes_);
     current_.clear();
+    // Room for twice as many touching pairs as there are colliders: a steady step allocates nothing.
+    contacts_.Reserve(2 * colliders.size(), current_);
     broadPhase_.Run(boxes_, [this](int i, int j) {
       const Entry& a = entries_[static_cast<std::size_t>(i)];
       const Entry& b = entries_[static_cast<std::size_t>(j)];

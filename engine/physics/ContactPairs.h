@@ -62,6 +62,15 @@ class ContactPairs {
     return changes_;
   }
 
+  /// Makes room for `pairs` touching pairs in the lists a step fills (and in `current`), so that
+  /// steps with no more pairs than that never allocate.
+  void Reserve(std::size_t pairs, std::vector<Pair>& current) {
+    current.reserve(pairs);
+    touching_.reserve(pairs);
+    exits_.reserve(pairs);
+    changes_.reserve(2 * pairs);
+  }
+
   /// Drops every pair of this collider without reporting anything.
   void Forget(const C* c) {
     std::erase_if(touching_, [c](const Pair& p) { return p.a == c || p.b == c; });
