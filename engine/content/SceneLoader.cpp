@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -395,6 +396,20 @@ bool ParseText(std::string_view text, const std::string& file, json& out, Errors
   }
 }
 
+/// The scene text parsed last and its document, or null when the text is not JSON: a lesson
+/// played again, or the next one on the same terrain, loads the very same text, and parsing it
+/// is the larger part of a load. Shared, so a load inside a load cannot take it from under one.
+std::shared_ptr<const json> ParsedScene(std::string_view text, const std::string& file, Errors& errors) {
+  static std::string lastText;
+  static std::shared_ptr<const json> last;
+  if (last && text == lastText) return last;
+  auto parsed = std::make_shared<json>();
+  if (!ParseText(text, file, *parsed, errors)) return nullptr;
+  lastText.assign(text);
+  last = std::move(parsed);
+  return last;
+}
+
 }  // namespace
 
 std::unique_ptr<Scene> SceneLoader::Load(const std::string& name, int buildIndex) {
@@ -412,9 +427,9 @@ std::unique_ptr<Scene> SceneLoader::Load(const std::string& name, int buildIndex
 std::unique_ptr<Scene> SceneLoader::LoadText(std::string_view text, const std::string& name, int buildIndex,
                                              const std::string& file) {
   Errors errors;
-  json j;
   std::vector<std::unique_ptr<SceneObject>> roots;
-  if (ParseText(text, file, j, errors)) {
+  if (const std::shared_ptr<const json> document = ParsedScene(text, file, errors)) {
+    const json& j = *document;
     FileContext ctx(errors, file);
     ctx.sceneRoots = &roots;
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
