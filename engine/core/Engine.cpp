@@ -209,6 +209,8 @@ void Engine::RunLoop(int loop, const char* hook, F&& call) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
+    // The components lie apart in memory: the next one is fetched while this one runs.
+    if (i + 1 < count) __builtin_prefetch(list[i + 1]);
     if (!c || !c->started_) continue;
     HookGuard::Run(*c, hook, [&] { call(*c); });
   }

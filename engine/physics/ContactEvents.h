@@ -41,6 +41,7 @@ class ContactEvents {
     const std::vector<BodyT*>& bodies = roster.colliderBodies();
     entries_.resize(colliders.size());
     for (std::size_t i = 0; i < colliders.size(); ++i) {
+      if (i + 1 < colliders.size()) __builtin_prefetch(colliders[i + 1]);  // each lies apart in memory
       Entry& e = entries_[i];
       e.collider = colliders[i];
       e.body = bodies[i];

@@ -45,7 +45,11 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
 }
 
 void PhysicsWorld::Integrate(float dt) {
-  for (Rigidbody* body : roster_.bodies()) body->Step(dt, Physics::gravity);
+  const std::vector<Rigidbody*>& bodies = roster_.bodies();
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    if (i + 1 < bodies.size()) __builtin_prefetch(bodies[i + 1]);  // each lies apart in memory
+    bodies[i]->Step(dt, Physics::gravity);
+  }
 }
 
 void PhysicsWorld::Kind::Measure(const Collider& collider, ColliderShape& shape, Bounds& box) {
