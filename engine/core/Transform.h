@@ -43,6 +43,12 @@ class Transform : public Object {
     localScale_ = s;
     changed_ = ++changes_;
   }
+  /// Takes `unit`, the normalised form of a rotation (what SetLocalRotation makes of it), as it
+  /// is: a caller that keeps that form for a rotation it sets again and again spares the work.
+  void SetNormalizedLocalRotation(const Quaternion& unit) {
+    localRotation_ = unit;
+    changed_ = ++changes_;
+  }
   /// Takes `other`'s local rotation as it is: what SetLocalRotation with the rotation `other`
   /// was last given would set, without normalising it again.
   void CopyLocalRotation(const Transform& other) {

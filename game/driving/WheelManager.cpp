@@ -14,20 +14,20 @@
 namespace game {
 namespace {
 
-/// The roll of a wheel turned by `angle`, kept for the angles turned last and shared by every
-/// car: cars that move alike turn their wheels through the very same angles, and working out a
-/// roll is the costly part of their frame.
+/// The roll of a wheel turned by `angle`, in the normalised form a wheel's rotation takes of it,
+/// kept for the angles turned last and shared by every car: cars that move alike turn their
+/// wheels through the very same angles, and working out a roll is the costly part of their frame.
 const engine::Quaternion& RollOf(float angle) {
   struct Slot {
     std::uint32_t angle = 0;
     bool used = false;
     engine::Quaternion roll;
   };
-  constexpr std::uint32_t kSlots = 32;
+  constexpr std::uint32_t kSlots = 256;
   static Slot slots[kSlots];
   const auto bits = std::bit_cast<std::uint32_t>(angle);
   Slot& slot = slots[(bits ^ (bits >> 13)) % kSlots];
-  if (!slot.used || slot.angle != bits) slot = {bits, true, engine::Quaternion::Euler(angle, 0.0f, 0.0f)};
+  if (!slot.used || slot.angle != bits) slot = {bits, true, engine::Quaternion::Euler(angle, 0.0f, 0.0f).normalized()};
   return slot.roll;
 }
 
@@ -64,10 +64,10 @@ void WheelManager::OnFrame() {
     roll_ = RollOf(_wheelAngle);
     rolled_ = true;
   }
-  const engine::Quaternion& roll = roll_;
-  // The first wheel of a rotation normalises it; the others copy that wheel's result.
+  // The first wheel of a rotation takes its normalised form (the roll's comes kept); the others
+  // copy that wheel's result.
   engine::Transform* rolling = nullptr;
-  auto turn = [](const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& q,
+  auto turn = [](const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& q, bool unit,
                  engine::Transform*& first) {
     for (const auto& ref : wheels) {
       engine::Transform* wheel = ref.get();
@@ -75,12 +75,13 @@ void WheelManager::OnFrame() {
       if (first) {
         wheel->CopyLocalRotation(*first);
       } else {
-        wheel->SetLocalRotation(q);
+        if (unit) wheel->SetNormalizedLocalRotation(q);
+        else wheel->SetLocalRotation(q);
         first = wheel;
       }
     }
   };
-  turn(_wheels, roll, rolling);
+  turn(_wheels, roll_, true, rolling);
   // The yaw is read as 0..360, so crossing north gives a jump that the clamp keeps in bounds.
   const engine::Quaternion& local = transform().localRotation();
   if (!engine::Quaternion::Identical(local, yawOf_)) {
@@ -93,10 +94,10 @@ void WheelManager::OnFrame() {
   // Without steering (a +0 exactly) the front wheels take the very rotation of the rear ones.
   const bool straight = steer == 0.0f && !std::signbit(steer);
   if (straight) {
-    turn(_frontWheels, roll, rolling);
+    turn(_frontWheels, roll_, true, rolling);
   } else {
     engine::Transform* steering = nullptr;
-    turn(_frontWheels, engine::Quaternion::Euler(_wheelAngle, steer, 0.0f), steering);
+    turn(_frontWheels, engine::Quaternion::Euler(_wheelAngle, steer, 0.0f), false, steering);
   }
 }
 

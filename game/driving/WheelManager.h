@@ -45,7 +45,8 @@ class WheelManager : public engine::Component {
   void StartWheels();
 
  private:
-  /// The rolling angle of the last roll worked out, and that roll: a car that stands keeps it.
+  /// The rolling angle of the last roll worked out, and that roll (normalised): a car that stands
+  /// keeps it.
   bool rolled_ = false;
   float rollAngle_ = 0.0f;
   engine::Quaternion roll_;

@@ -232,6 +232,9 @@ TEST_F(Traffic, WheelsRollWithTheMoverAndTheFrontOnesSteerWithTheTurnClampedTo60
     const engine::Quaternion rear = engine::Quaternion::Euler(roll, 0, 0);
     EXPECT_NEAR(engine::Quaternion::Angle(wheels->_frontWheels[0]->localRotation(), front), 0.0f, 0.1f);
     EXPECT_NEAR(engine::Quaternion::Angle(wheels->_wheels[1]->localRotation(), rear), 0.0f, 0.1f);
+    // Bit for bit what setting the wheel's roll gives a wheel, though the rolls are kept and shared.
+    const engine::Quaternion set = engine::Quaternion::Euler(wheels->_wheelAngle, 0, 0).normalized();
+    for (const auto& wheel : wheels->_wheels) EXPECT_TRUE(engine::Quaternion::Identical(wheel->localRotation(), set));
   }
 }
 
