@@ -24,10 +24,9 @@ void BoxCollider::Keep(const WorldPose& pose) const {
 }
 
 ColliderShape BoxCollider::WorldShape() const {
-  const WorldPose& pose = transform().worldPose();
-  Keep(pose);
-  ColliderShape shape = keptShape_;
-  shape.center = shape.segmentA = shape.segmentB = pose.position + keptShape_.center;
+  ColliderShape shape;
+  Bounds box;
+  WorldVolume(shape, box);
   return shape;
 }
 

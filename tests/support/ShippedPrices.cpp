@@ -19,6 +19,13 @@ int MapCardField(int map, bool race, const char* field) {
   throw std::runtime_error(file + " has no map card " + std::to_string(map));
 }
 
+/// The price of stage `stage` (from 0) on the screen component `type` of the file at `path`: its
+/// first price and a step a stage.
+int StagePrice(const std::string& path, const char* type, int stage) {
+  const auto screen = ShippedContent::Components(path, type).front();
+  return screen["price"].get<int>() + stage * screen["priceIncrement"].get<int>();
+}
+
 /// The price on the variant at `objectPath` of the part file at `path`.
 int VariantPrice(const std::string& path, const std::string& objectPath) {
   const nlohmann::json variant = ShippedContent::Object(path, objectPath);
@@ -54,13 +61,11 @@ int ShippedPrices::TrackCard(int terrain, bool reverse, bool gold) {
 }
 
 int ShippedPrices::WheelStage(int stage) {
-  const auto screen = ShippedContent::Components("resources/UI/Upgrades/WheelsScreen.json", "WheelsAndTires").front();
-  return screen["price"].get<int>() + stage * screen["priceIncrement"].get<int>();
+  return StagePrice("resources/UI/Upgrades/WheelsScreen.json", "WheelsAndTires", stage);
 }
 
 int ShippedPrices::TuningStage(int stage) {
-  const auto screen = ShippedContent::Components("resources/UI/Drivetrain/TuneScreen.json", "DrivetrainTune").front();
-  return screen["price"].get<int>() + stage * screen["priceIncrement"].get<int>();
+  return StagePrice("resources/UI/Drivetrain/TuneScreen.json", "DrivetrainTune", stage);
 }
 
 int ShippedPrices::PowerOption(int optionType) {

@@ -164,15 +164,15 @@ TEST_F(PowerUpgradeTest, SnowTracksAreBoughtOnceRebuildTheVehicleAndThenSwitchFo
 }
 
 TEST_F(PowerUpgradeTest, TracksRefusedForShortFundsStillRebuildTheVehicle) {
-  const int short_ = 2 * ShippedPrices::PowerOption(7) - 1;
-  SaveSystem::AddMoney(short_, true);
+  const int tooLittle = 2 * ShippedPrices::PowerOption(7) - 1;
+  SaveSystem::AddMoney(tooLittle, true);
   ASSERT_NO_FATAL_FAILURE(OpenFor(0));
   TapScreen("Options/Tracks");
   engine::Ref<engine::SceneObject> before = Vehicle();
   TapScreen("StaticBuy/BuyMoney");
   EXPECT_EQ(Dialog(), kFunds);
   EXPECT_EQ(SaveSystem::OwnedVehicleSnowTracksGet(0), 0);
-  EXPECT_EQ(SaveSystem::GetCurrentMoney(), short_);
+  EXPECT_EQ(SaveSystem::GetCurrentMoney(), tooLittle);
   EXPECT_FALSE(before);
   EXPECT_NE(Vehicle(), nullptr);
 }
