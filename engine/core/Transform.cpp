@@ -21,16 +21,6 @@ constexpr int kMaxChain = 32;
 
 bool Positive(float v) { return std::bit_cast<std::uint32_t>(v) == 0u; }
 
-/// A point that a plain transform maps onto itself (see Transform::plain): finite, and no
-/// component -0. Told from the bits, on every position read and set along a chain.
-inline bool Unmoved(const Vector3& v) {
-  auto ok = [](float c) {
-    const auto bits = std::bit_cast<std::uint32_t>(c);
-    return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
-  };
-  return ok(v.x) & ok(v.y) & ok(v.z);
-}
-
 /// See Transform::plain.
 bool Plain(const Transform& t) {
   const Vector3& p = t.localPosition();
@@ -49,8 +39,10 @@ bool Transform::plain() const {
 }
 
 bool Transform::PlainChain(const Transform* t) {
-  for (; t; t = t->parent_)
-    if (!t->plain()) return false;
+  if (t->chainKnownPlain()) return true;
+  for (const Transform* s = t; s; s = s->parent_)
+    if (!s->plain()) return false;
+  t->chainPlainAt_ = plainBreaks_ + 1;
   return true;
 }
 
@@ -58,17 +50,6 @@ std::uint64_t Transform::chainChanged() const {
   std::uint64_t most = 0;
   for (const Transform* t = this; t; t = t->parent()) most = t->changed_ > most ? t->changed_ : most;
   return most;
-}
-
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
-
-void Transform::SetPosition(const Vector3& world) {
-  const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
-  changed_ = ++changes_;
 }
 
 Quaternion Transform::rotation() const {
@@ -85,14 +66,17 @@ void Transform::SetRotation(const Quaternion& world) {
   if (!p) {
     localRotation_ = world.normalized();
   } else {
-    if (!(turnAt_ >= p->chainChanged() && Quaternion::Identical(world, turnWorld_))) {
+    // A parent chain that stayed all plain since holds the very values it held then.
+    const bool chainKept = turnPlainAt_ == plainBreaks_ + 1 || turnAt_ >= p->chainChanged();
+    if (!(chainKept && Quaternion::Identical(world, turnWorld_))) {
       turnWorld_ = world;
       turnLocal_ = (Quaternion::Inverse(p->rotation()) * world).normalized();
       turnAt_ = changes_;
+      turnPlainAt_ = PlainChain(p) ? plainBreaks_ + 1 : 0;
     }
     localRotation_ = turnLocal_;
   }
-  changed_ = ++changes_;
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -100,12 +84,11 @@ Vector3 Transform::lossyScale() const {
   return p ? Mul(p->lossyScale(), localScale_) : localScale_;
 }
 
-const WorldPose& Transform::worldPose() const {
-  int depth = 0;
-  return UpdatePose(depth);
-}
-
 const WorldPose& Transform::UpdatePose(int& depth) const {
+  if (poseHeldAt_ == changes_) {
+    depth = poseDepth_;
+    return pose_;
+  }
   const Transform* p = parent();
   if (!p) {
     depth = 1;
@@ -114,18 +97,21 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
       poseAt_ = changes_;
       poseTurnKept_ = false;
     }
-    return pose_;
+  } else {
+    const WorldPose& above = p->UpdatePose(depth);
+    if (++depth >= kMaxChain) {
+      pose_ = {position(), rotation(), lossyScale()};
+      poseAt_ = 0;
+      poseTurnKept_ = false;
+      poseHeldAt_ = 0;
+      return pose_;
+    }
+    // Kept while neither this transform nor the parent's pose changed since it was worked out.
+    if (!(poseAt_ >= changed_ && poseAt_ >= p->poseAt_)) ComputePose(above);
   }
-  const WorldPose& above = p->UpdatePose(depth);
-  if (++depth >= kMaxChain) {
-    pose_ = {position(), rotation(), lossyScale()};
-    poseAt_ = 0;
-    poseTurnKept_ = false;
-    return pose_;
-  }
-  // Kept while neither this transform nor the parent's pose changed since it was worked out.
-  if (poseAt_ >= changed_ && poseAt_ >= p->poseAt_) return pose_;
-  return ComputePose(above);
+  poseHeldAt_ = changes_;
+  poseDepth_ = depth;
+  return pose_;
 }
 
 [[gnu::noinline]] const WorldPose& Transform::ComputePose(const WorldPose& above) const {
@@ -136,7 +122,10 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
     poseLocalRotation_ = localRotation_;
   }
   if (!(sameTurn && Vector3::Identical(above.scale, poseAboveScale_) && Vector3::Identical(localPosition_, poseLocalPosition_))) {
-    poseOffset_ = above.rotation * Vector3::Scale(above.scale, localPosition_);
+    // Below an all-plain chain (whose pose is the origin, unturned and unscaled, bit for bit) a
+    // point that such a transform maps onto itself is its own offset.
+    poseOffset_ = Unmoved(localPosition_) && PlainChain(parent_) ? localPosition_
+                                                                 : above.rotation * Vector3::Scale(above.scale, localPosition_);
     poseAboveScale_ = above.scale;
     poseLocalPosition_ = localPosition_;
   }
@@ -206,8 +195,9 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
 void Transform::ParentChanged() {
   SceneObject* p = owner_->parent();
   parent_ = p ? &p->transform() : nullptr;
-  changed_ = ++changes_;
+  Touch();
   ++parentChanges_;
+  ++plainBreaks_;
 }
 
 int Transform::childCount() const { return owner_->childCount(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -31,38 +32,46 @@ class Transform : public Object {
   const Vector3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    changed_ = ++changes_;
+    Touch();
   }
   const Quaternion& localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q) {
     localRotation_ = q.normalized();
-    changed_ = ++changes_;
+    Touch();
   }
   const Vector3& localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    changed_ = ++changes_;
+    Touch();
   }
   /// Takes `unit`, the normalised form of a rotation (what SetLocalRotation makes of it), as it
   /// is: a caller that keeps that form for a rotation it sets again and again spares the work.
   void SetNormalizedLocalRotation(const Quaternion& unit) {
     localRotation_ = unit;
-    changed_ = ++changes_;
+    Touch();
   }
   /// Takes `other`'s local rotation as it is: what SetLocalRotation with the rotation `other`
   /// was last given would set, without normalising it again.
   void CopyLocalRotation(const Transform& other) {
     localRotation_ = other.localRotation_;
-    changed_ = ++changes_;
+    Touch();
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) {
     localRotation_ = Quaternion::Euler(e);
-    changed_ = ++changes_;
+    Touch();
   }
 
-  Vector3 position() const;
-  void SetPosition(const Vector3& world);
+  // Below a chain known to be all plain, a point that such a chain maps onto itself is its own
+  // world position: position reads and sets of the traffic take no call.
+  Vector3 position() const {
+    if (!parent_ || (Unmoved(localPosition_) && parent_->chainKnownPlain())) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+  }
+  void SetPosition(const Vector3& world) {
+    localPosition_ = !parent_ || (Unmoved(world) && parent_->chainKnownPlain()) ? world : parent_->InverseTransformPoint(world);
+    Touch();
+  }
   Quaternion rotation() const;
   void SetRotation(const Quaternion& world);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -71,7 +80,11 @@ class Transform : public Object {
   Vector3 lossyScale() const;
   /// World position, rotation and scale folded down from the root in one walk (products
   /// renormalised, no further normalising: what the colliders use).
-  const WorldPose& worldPose() const;
+  const WorldPose& worldPose() const {
+    if (poseHeldAt_ == changes_) return pose_;
+    int depth = 0;
+    return UpdatePose(depth);
+  }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
     SetRotation(q);
@@ -109,6 +122,15 @@ class Transform : public Object {
   static std::uint64_t parentChanges() { return parentChanges_; }
 
  private:
+  /// Takes a new change number. A transform that was found plain may stop being so: what was
+  /// kept about plain chains (see PlainChain) no longer holds.
+  void Touch() {
+    changed_ = ++changes_;
+    if (plain_) {
+      plain_ = false;
+      ++plainBreaks_;
+    }
+  }
   /// The largest change number on the chain from this transform up to the root.
   std::uint64_t chainChanged() const;
   /// worldPose, with `depth` set to the number of transforms from this one up to the root.
@@ -118,12 +140,26 @@ class Transform : public Object {
   /// At the origin, unturned and unscaled (bit for bit): to or from such a parent a finite
   /// point without a -0 component maps onto itself exactly, so the arithmetic can be skipped.
   bool plain() const;
+  /// A finite point without a -0 component: what a plain transform maps onto itself, told from
+  /// the bits (it is asked on every position read and set along a chain).
+  static bool Unmoved(const Vector3& v) {
+    auto ok = [](float c) {
+      const auto bits = std::bit_cast<std::uint32_t>(c);
+      return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
+    };
+    return ok(v.x) & ok(v.y) & ok(v.z);
+  }
+  /// The chain from here up was found all plain, and no plain transform changed since.
+  bool chainKnownPlain() const { return chainPlainAt_ == plainBreaks_ + 1; }
   /// `t` and every transform above it plain: a point that one of them maps onto itself passes
   /// the whole chain unchanged.
   static bool PlainChain(const Transform* t);
 
   static inline std::uint64_t changes_ = 0;
   static inline std::uint64_t parentChanges_ = 0;
+  /// Bumped whenever a transform that was found plain changes, or any parent changes: a chain
+  /// found all plain stays so, bit for bit, while this stays the same.
+  static inline std::uint64_t plainBreaks_ = 0;
 
   SceneObject* owner_;
   /// The parent object's transform, kept by ParentChanged.
@@ -136,8 +172,14 @@ class Transform : public Object {
   // every position read and set below them, and seldom change.
   mutable std::uint64_t plainAt_ = 0;
   mutable bool plain_ = false;
+  /// plainBreaks_ + 1 when the chain from here up was last found all plain (0: not known so).
+  mutable std::uint64_t chainPlainAt_ = 0;
   mutable WorldPose pose_;
   mutable std::uint64_t poseAt_ = 0;
+  // The count at which pose_ was last found to hold, and the chain's depth then: while no change
+  // at all came since, it still holds, and a child's walk stops here.
+  mutable std::uint64_t poseHeldAt_ = 0;
+  mutable int poseDepth_ = 0;
   // What the pose under a parent was last worked out from: the parent's world rotation and
   // scale, this transform's local rotation and position, and the parent's rotation applied to
   // the scaled local position. While the same inputs come again bit for bit, the world rotation
@@ -155,6 +197,8 @@ class Transform : public Object {
   Quaternion turnWorld_;
   Quaternion turnLocal_;
   std::uint64_t turnAt_ = 0;
+  /// plainBreaks_ + 1 when turnLocal_ was worked out under an all-plain parent chain (0: not).
+  std::uint64_t turnPlainAt_ = 0;
 };
 
 }  // namespace engine

@@ -92,6 +92,63 @@ TEST(Transform, KeptWorldPosesAreThoseOfAChainBuiltAfresh) {
   }
 }
 
+// Below a chain of plain parents (at the origin, unturned, unscaled) position reads and sets,
+// world turns and world poses take shortcuts kept from one call to the next. Once a parent of
+// the chain moves, turns, grows or changes, they give, bit for bit, what a chain built afresh
+// with the same values gives, and become shortcuts again when the chain is plain once more.
+TEST(Transform, ShortcutsBelowPlainParentsEndWhenAParentChanges) {
+  tarmac::test::TestEngine t;
+  auto& root = t.engine().CreateObject("Root");
+  auto& lane = root.AddChild(std::make_unique<engine::SceneObject>("Lane"));
+  auto& car = lane.AddChild(std::make_unique<engine::SceneObject>("Car"));
+  auto& radar = car.AddChild(std::make_unique<engine::SceneObject>("Radar"));
+  radar.transform().SetLocalPosition({0, 0.75f, 4.7f});
+  auto& turned = t.engine().CreateObject("Turned");
+  turned.transform().SetLocalEulerAngles({0, 40, 0});
+  const Vector3 where{12.5f, 0.0f, -7.25f};
+  const Quaternion heading = Quaternion::Euler(0, 33, 0);
+  struct Step {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Step steps[] = {
+      {"all plain", [] {}},
+      {"the root moves", [&] { root.transform().SetLocalPosition({5, 0, 0}); }},
+      {"the root is plain again", [&] { root.transform().SetLocalPosition(Vector3::zero()); }},
+      {"the lane turns", [&] { lane.transform().SetLocalEulerAngles({0, 90, 0}); }},
+      {"the lane is plain again", [&] { lane.transform().SetLocalRotation(Quaternion::identity()); }},
+      {"the root grows", [&] { root.transform().SetLocalScale({2, 2, 2}); }},
+      {"the root is plain again", [&] { root.transform().SetLocalScale(Vector3::one()); }},
+      {"the lane goes under a turned parent", [&] { lane.SetParent(&turned, false); }},
+      {"the lane comes back", [&] { lane.SetParent(&root, false); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    // The car is set and read once before the change and once after, as a mover does each frame.
+    car.transform().SetPosition(where);
+    car.transform().SetRotation(heading);
+    (void)radar.transform().worldPose();
+    (void)car.transform().position();
+    step.apply();
+    car.transform().SetPosition(where);
+    car.transform().SetRotation(heading);
+    auto& fa = t.engine().CreateObject("FreshRoot");
+    auto& fb = fa.AddChild(std::make_unique<engine::SceneObject>("FreshLane"));
+    auto& fc = fb.AddChild(std::make_unique<engine::SceneObject>("FreshCar"));
+    auto& fd = fc.AddChild(std::make_unique<engine::SceneObject>("FreshRadar"));
+    engine::SceneObject& top = lane.parent() == &turned ? turned : root;
+    for (auto [from, to] : {std::pair{&top, &fa}, {&lane, &fb}, {&radar, &fd}}) tarmac::test::TestEngine::CopyLocals(*from, *to);
+    fc.transform().SetPosition(where);
+    fc.transform().SetRotation(heading);
+    EXPECT_TRUE(Vector3::Identical(car.transform().localPosition(), fc.transform().localPosition()));
+    EXPECT_TRUE(Quaternion::Identical(car.transform().localRotation(), fc.transform().localRotation()));
+    EXPECT_TRUE(Vector3::Identical(car.transform().position(), fc.transform().position()));
+    EXPECT_TRUE(SameBits(radar.transform().worldPose(), fd.transform().worldPose()));
+    EXPECT_TRUE(Vector3::Identical(radar.transform().position(), fd.transform().position()));
+    engine::Destroy(&fa);
+  }
+}
+
 TEST(Transform, HierarchyQueries) {
   tarmac::test::TestEngine t;
   auto& root = t.engine().CreateObject("Root");
