@@ -8,10 +8,7 @@ TARMAC_REGISTER_COMPONENT(BoxCollider, Collider)
 
 void BoxCollider::Describe(ClassBuilder<BoxCollider>& c) { c.Field("size", &BoxCollider::size); }
 
-void BoxCollider::Keep(const WorldPose& pose) const {
-  if (kept_ && Quaternion::Identical(pose.rotation, keptRotation_) && Vector3::Identical(pose.scale, keptScale_) &&
-      Vector3::Identical(center, keptCenter_) && Vector3::Identical(size, keptSize_))
-    return;
+void BoxCollider::Renew(const WorldPose& pose) const {
   keptShape_ = ColliderShape::Box(pose.rotation * Vector3::Scale(pose.scale, center), pose.rotation,
                                   Vector3::Scale(pose.scale, size) * 0.5f);
   // The box's size depends on the axes and half extents alone, not on where the centre is.
@@ -24,19 +21,17 @@ void BoxCollider::Keep(const WorldPose& pose) const {
 }
 
 ColliderShape BoxCollider::WorldShape() const {
-  ColliderShape shape;
-  Bounds box;
-  WorldVolume(shape, box);
+  const WorldPose& pose = transform().worldPose();
+  Keep(pose);
+  ColliderShape shape = keptShape_;
+  shape.center = shape.segmentA = shape.segmentB = pose.position + keptShape_.center;
   return shape;
 }
 
-void BoxCollider::WorldVolume(ColliderShape& shape, Bounds& box) const {
+Bounds BoxCollider::bounds() const {
   const WorldPose& pose = transform().worldPose();
   Keep(pose);
-  shape = keptShape_;
-  shape.center = shape.segmentA = shape.segmentB = pose.position + keptShape_.center;
-  box.center = shape.center;
-  box.extents = keptExtents_;
+  return {pose.position + keptShape_.center, keptExtents_};
 }
 
 }  // namespace engine

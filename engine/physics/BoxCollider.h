@@ -11,12 +11,18 @@ class BoxCollider : public Collider {
   Vector3 size = Vector3::one();
 
   ColliderShape WorldShape() const override;
-  void WorldVolume(ColliderShape& shape, Bounds& box) const override;
+  Bounds bounds() const override;
   static void Describe(ClassBuilder<BoxCollider>& c);
 
  private:
-  /// Brings the kept shape up to date for this pose.
-  void Keep(const WorldPose& pose) const;
+  /// Brings the kept shape up to date for this pose; asked at every step, so the check is inline.
+  void Keep(const WorldPose& pose) const {
+    if (!(kept_ && Quaternion::Identical(pose.rotation, keptRotation_) && Vector3::Identical(pose.scale, keptScale_) &&
+          Vector3::Identical(center, keptCenter_) && Vector3::Identical(size, keptSize_)))
+      Renew(pose);
+  }
+  /// Works the kept shape out anew for this pose.
+  void Renew(const WorldPose& pose) const;
 
   // The shape last worked out, with its centre at the turned offset of `center` from the
   // object, the half size of the box around it, and the world rotation and scale, `center` and

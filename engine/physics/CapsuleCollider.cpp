@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/ClassBuilder.h"
@@ -13,7 +14,7 @@ void CapsuleCollider::Describe(ClassBuilder<CapsuleCollider>& c) {
   c.Field("radius", &CapsuleCollider::radius).Field("height", &CapsuleCollider::height).Field("direction", &CapsuleCollider::direction);
 }
 
-ColliderShape CapsuleCollider::WorldShape() const {
+void CapsuleCollider::Core(Vector3& a, Vector3& b) const {
   const WorldPose& pose = transform().worldPose();
   int axis = direction;
   if (axis < 0 || axis > 2) {
@@ -23,7 +24,7 @@ ColliderShape CapsuleCollider::WorldShape() const {
     warned_ = true;
     axis = 1;
   }
-  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
   if (!(kept_ && Quaternion::Identical(pose.rotation, keptRotation_) && Vector3::Identical(pose.scale, keptScale_) &&
         Vector3::Identical(center, keptCenter_) && same(radius, keptRadius_) && same(height, keptHeight_) && axis == keptAxis_)) {
     const Vector3 s{Mathf::Abs(pose.scale.x), Mathf::Abs(pose.scale.y), Mathf::Abs(pose.scale.z)};
@@ -42,7 +43,23 @@ ColliderShape CapsuleCollider::WorldShape() const {
     kept_ = true;
   }
   const Vector3 mid = pose.position + keptOffset_;
-  return ColliderShape::Capsule(mid - keptAlong_ * keptHalf_, mid + keptAlong_ * keptHalf_, keptR_);
+  a = mid - keptAlong_ * keptHalf_;
+  b = mid + keptAlong_ * keptHalf_;
+}
+
+ColliderShape CapsuleCollider::WorldShape() const {
+  Vector3 a, b;
+  Core(a, b);
+  return ColliderShape::Capsule(a, b, keptR_);
+}
+
+Bounds CapsuleCollider::bounds() const {
+  Vector3 a, b;
+  Core(a, b);
+  // What ColliderShape::bounds makes of the capsule WorldShape gives.
+  const float radius = std::fabs(keptR_);
+  const Vector3 r{radius, radius, radius};
+  return Bounds::FromMinMax(Vector3::Min(a, b) - r, Vector3::Max(a, b) + r);
 }
 
 }  // namespace engine

@@ -15,9 +15,13 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
   ColliderShape WorldShape() const override;
+  Bounds bounds() const override;
   static void Describe(ClassBuilder<CapsuleCollider>& c);
 
  private:
+  /// The ends of the core segment as the transform stands now (the radius is then keptR_).
+  void Core(Vector3& a, Vector3& b) const;
+
   mutable bool warned_ = false;
   // The turned offset of `center`, the turned unit axis, the radius and half the core's length
   // last worked out, and the world rotation and scale and designers' values they came from.

@@ -10,11 +10,6 @@ TARMAC_REGISTER_COMPONENT(Collider, Component)
 
 void Collider::Describe(ClassBuilder<Collider>& c) { c.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center); }
 
-void Collider::WorldVolume(ColliderShape& shape, Bounds& box) const {
-  shape = WorldShape();
-  box = shape.bounds();
-}
-
 Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld::Instance().BodyOf(gameObject()); }
 
 bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const {

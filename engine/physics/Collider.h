@@ -30,17 +30,16 @@ class Collider : public Component {
 
   /// The live rigidbody on this object or the nearest ancestor that has one.
   Rigidbody* attachedRigidbody() const;
-  /// The world-space box around the volume as it stands now.
-  Bounds bounds() const { return WorldShape().bounds(); }
+  /// The world-space box around the volume as it stands now, bit for bit WorldShape().bounds():
+  /// all a physics step measures of every collider (the exact volume only for pairs whose
+  /// boxes meet). A collider that keeps its turned volume works the box out without the shape.
+  virtual Bounds bounds() const { return WorldShape().bounds(); }
   /// The point of the volume nearest to `point` (the point itself when it is inside).
   Vector3 ClosestPoint(const Vector3& point) const { return WorldShape().ClosestPoint(point); }
   /// Casts a ray against this collider alone (direction need not be unit length).
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const;
   /// The volume in world space, from the transform as it stands now (scale applied).
   virtual ColliderShape WorldShape() const = 0;
-  /// WorldShape and its bounds in one call (what each physics step needs), written in place: a
-  /// collider that keeps its turned volume keeps the size of that box too.
-  virtual void WorldVolume(ColliderShape& shape, Bounds& box) const;
 
   static void Describe(ClassBuilder<Collider>& c);
   void OnEnable() override;

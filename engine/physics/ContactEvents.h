@@ -17,8 +17,9 @@ namespace engine {
 /// What both physics worlds do after moving their bodies: find the touching pairs (BroadPhase,
 /// then the exact test), turn what changed into events and hand them out (see PhysicsWorld for
 /// the rules). `Kind` tells one world from the other: its collider, body, shape and vector types,
-/// how it measures a collider's shape and the box around it, how it projects that box onto the
-/// broad phase's two axes, the Collision it builds and the hooks it calls.
+/// how it measures the box around a collider, how it projects that box onto the broad phase's
+/// two axes, the Collision it builds and the hooks it calls. Only the pairs whose boxes meet
+/// have their exact shapes worked out, from the same transforms, so to the same bits.
 template <class Kind>
 class ContactEvents {
  public:
@@ -31,7 +32,6 @@ class ContactEvents {
   struct Entry {
     ColliderT* collider;
     BodyT* body;
-    typename Kind::Shape shape;
     typename Kind::Extent box;
   };
 
@@ -45,9 +45,7 @@ class ContactEvents {
       Entry& e = entries_[i];
       e.collider = colliders[i];
       e.body = bodies[i];
-      // The shape and its box are written straight into the entry: a copy of a shape just
-      // written would wait on its stores.
-      Kind::Measure(*colliders[i], e.shape, e.box);
+      e.box = Kind::Measure(*colliders[i]);
     }
     boxes_.clear();
     Kind::Project(entries_, boxes_);
@@ -58,7 +56,7 @@ class ContactEvents {
       const Entry& a = entries_[static_cast<std::size_t>(i)];
       const Entry& b = entries_[static_cast<std::size_t>(j)];
       if (a.body == b.body) return;  // neither has a body, or both move as one
-      if (!Kind::Near(a.box, b.box) || !a.shape.Overlaps(b.shape)) return;
+      if (!Kind::Near(a.box, b.box) || !a.collider->WorldShape().Overlaps(b.collider->WorldShape())) return;
       current_.push_back(Pairs::Make(a.collider, roster_t::SerialOf(*a.collider), b.collider,
                                      roster_t::SerialOf(*b.collider), a.collider->isTrigger || b.collider->isTrigger));
     });

@@ -52,9 +52,7 @@ void PhysicsWorld::Integrate(float dt) {
   }
 }
 
-void PhysicsWorld::Kind::Measure(const Collider& collider, ColliderShape& shape, Bounds& box) {
-  collider.WorldVolume(shape, box);
-}
+Bounds PhysicsWorld::Kind::Measure(const Collider& collider) { return collider.bounds(); }
 
 void PhysicsWorld::Kind::Trigger(Component& c, ContactPairs<Collider>::Phase phase, Collider& other) {
   using Phase = ContactPairs<Collider>::Phase;

@@ -68,7 +68,7 @@ class PhysicsWorld : public EngineSystem {
     static constexpr const char* kCollisionHooks[3] = {"OnCollisionEnter", nullptr, "OnCollisionExit"};
     static constexpr unsigned kTriggerHookBits[3] = {ClassInfo::kTriggerEnter, ClassInfo::kTriggerStay, ClassInfo::kTriggerExit};
     static constexpr unsigned kCollisionHookBits[3] = {ClassInfo::kCollisionEnter, 0u, ClassInfo::kCollisionExit};
-    static void Measure(const Collider& collider, ColliderShape& shape, Bounds& box);
+    static Bounds Measure(const Collider& collider);
     /// The boxes along the two axes the volumes spread widest on.
     template <class Entry>
     static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {

@@ -43,9 +43,10 @@ void PhysicsWorld2D::OnPhysicsStep(float dt) {
   contacts_.Dispatch();
 }
 
-void PhysicsWorld2D::Kind::Measure(const Collider2D& collider, ColliderShape2D& shape, Extent& box) {
-  shape = collider.WorldShape();
-  shape.Bounds(box.min, box.max);
+PhysicsWorld2D::Kind::Extent PhysicsWorld2D::Kind::Measure(const Collider2D& collider) {
+  Extent box;
+  collider.WorldShape().Bounds(box.min, box.max);
+  return box;
 }
 
 void PhysicsWorld2D::Kind::Trigger(Component& c, ContactPairs<Collider2D>::Phase phase, Collider2D& other) {

@@ -61,7 +61,7 @@ class PhysicsWorld2D : public EngineSystem {
     static constexpr unsigned kTriggerHookBits[3] = {ClassInfo::kTriggerEnter2D, ClassInfo::kTriggerStay2D,
                                                      ClassInfo::kTriggerExit2D};
     static constexpr unsigned kCollisionHookBits[3] = {ClassInfo::kCollisionEnter2D, 0u, ClassInfo::kCollisionExit2D};
-    static void Measure(const Collider2D& collider, ColliderShape2D& shape, Extent& box);
+    static Extent Measure(const Collider2D& collider);
     template <class Entry>
     static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
       for (const auto& e : entries) out.push_back({{e.box.min.x, e.box.min.y}, {e.box.max.x, e.box.max.y}});

@@ -168,12 +168,11 @@ TEST(ColliderShapeTest, KeptVolumesAreThoseOfACollidersBuiltAfresh) {
     freshCapsule.radius = capsule.radius;
     freshCapsule.height = capsule.height;
     freshCapsule.direction = capsule.direction;
-    // What a physics step reads first: the volume and its box in one call, the box kept in size too.
+    // What a physics step reads first: the box alone, worked out without the shape; then the shape.
     for (const engine::Collider* kept : {static_cast<const engine::Collider*>(&box), static_cast<const engine::Collider*>(&capsule)}) {
       const engine::Collider& fresh = kept == &box ? static_cast<const engine::Collider&>(freshBox) : freshCapsule;
-      ColliderShape shape;
-      engine::Bounds bounds;
-      kept->WorldVolume(shape, bounds);
+      const engine::Bounds bounds = kept->bounds();
+      const ColliderShape shape = kept->WorldShape();
       const ColliderShape freshShape = fresh.WorldShape();
       const engine::Bounds freshBounds = freshShape.bounds();
       EXPECT_TRUE(SameBits(shape, freshShape)) << (kept == &box ? "box" : "capsule");
