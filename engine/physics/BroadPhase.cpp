@@ -1,19 +1,17 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <numeric>
 
 namespace engine {
 namespace {
 
-/// Told from the exponent bits, all four at once: every box is asked at every step.
+/// All four at once, every box at every step: v - v is +0 for a finite v and NaN for an infinite
+/// or NaN one, and a sum with a NaN in it is NaN.
 bool Finite(const BroadPhase::Box& b) {
-  auto finite = [](float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7f800000u) != 0x7f800000u; };
-  return finite(b.lo[0]) & finite(b.lo[1]) & finite(b.hi[0]) & finite(b.hi[1]);
+  return (b.lo[0] - b.lo[0]) + (b.lo[1] - b.lo[1]) + (b.hi[0] - b.hi[0]) + (b.hi[1] - b.hi[1]) == 0.0f;
 }
 
 /// The other axis takes over as the sweep axis only when its spread is this much wider, so boxes
@@ -65,11 +63,17 @@ std::size_t BroadPhase::Sort(const std::vector<Box>& boxes) {
   }
   lo_.resize(n);
   std::size_t live = 0;
+  // Whether last step's order still holds: then the insertion sort would move nothing.
+  bool inOrder = true;
+  float last = -std::numeric_limits<float>::infinity();
   for (std::size_t k = 0; k < n; ++k) {
-    lo_[k] = key(order_[k]);
-    live += lo_[k] != std::numeric_limits<float>::infinity();
+    const float v = key(order_[k]);
+    lo_[k] = v;
+    live += v != std::numeric_limits<float>::infinity();
+    inOrder &= last <= v;
+    last = v;
   }
-  if (!fresh) {
+  if (!fresh && !inOrder) {
     // Insertion sort of last step's order; too many moves and it gives way to a fresh sort.
     const std::size_t budget = 4 * n + 64;
     std::size_t moves = 0;

@@ -47,7 +47,6 @@ class ContactEvents {
       e.body = bodies[i];
       e.box = Kind::Measure(*colliders[i]);
     }
-    boxes_.clear();
     Kind::Project(entries_, boxes_);
     current_.clear();
     // Room for twice as many touching pairs as there are colliders: a steady step allocates nothing.

@@ -69,15 +69,18 @@ class PhysicsWorld : public EngineSystem {
     static constexpr unsigned kTriggerHookBits[3] = {ClassInfo::kTriggerEnter, ClassInfo::kTriggerStay, ClassInfo::kTriggerExit};
     static constexpr unsigned kCollisionHookBits[3] = {ClassInfo::kCollisionEnter, 0u, ClassInfo::kCollisionExit};
     static Bounds Measure(const Collider& collider);
-    /// The boxes along the two axes the volumes spread widest on.
+    /// The boxes along the two axes the volumes spread widest on, written over `out`.
     template <class Entry>
     static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
-      auto along = [](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+      static constexpr float Vector3::*kAlong[3] = {&Vector3::x, &Vector3::y, &Vector3::z};
       int axes[2];
-      BroadPhase::WidestAxes(3, entries.size(), [&](std::size_t i, int a) { return along(entries[i].box.center, a); }, axes);
-      for (const auto& e : entries) {
-        const Vector3 lo = e.box.min(), hi = e.box.max();
-        out.push_back({{along(lo, axes[0]), along(lo, axes[1])}, {along(hi, axes[0]), along(hi, axes[1])}});
+      BroadPhase::WidestAxes(3, entries.size(), [&](std::size_t i, int a) { return entries[i].box.center.*kAlong[a]; }, axes);
+      // Only the two chosen components of Bounds::min and max, each worked out as they do.
+      const auto u = kAlong[axes[0]], v = kAlong[axes[1]];
+      out.resize(entries.size());
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Bounds& b = entries[i].box;
+        out[i] = {{b.center.*u - b.extents.*u, b.center.*v - b.extents.*v}, {b.center.*u + b.extents.*u, b.center.*v + b.extents.*v}};
       }
     }
     static bool Near(const Bounds& a, const Bounds& b) { return a.Intersects(b); }

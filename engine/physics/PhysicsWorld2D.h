@@ -64,7 +64,11 @@ class PhysicsWorld2D : public EngineSystem {
     static Extent Measure(const Collider2D& collider);
     template <class Entry>
     static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
-      for (const auto& e : entries) out.push_back({{e.box.min.x, e.box.min.y}, {e.box.max.x, e.box.max.y}});
+      out.resize(entries.size());
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Extent& b = entries[i].box;
+        out[i] = {{b.min.x, b.min.y}, {b.max.x, b.max.y}};
+      }
     }
     /// The broad phase's boxes are the whole extent already.
     static bool Near(const Extent&, const Extent&) { return true; }
