@@ -60,12 +60,14 @@ void ClipPlayback::Advance(double seconds, SceneObject& target) {
     return;
   }
   time_ = to;
-  const double startPass = std::floor(from / length_);
-  const double endPass = std::floor(to / length_);
   // A moment that ends one pass starts the next: the end events of the one and the start
   // events of the other fire together, each once.
   const double exclusiveFrom = startDue_ ? -1.0 : from;
   startDue_ = false;
+  // A walk cycle sends nothing: without events no pass has anything to send.
+  if (!events_ || events_->empty()) return;
+  const double startPass = std::floor(from / length_);
+  const double endPass = std::floor(to / length_);
   for (double pass = startPass; pass <= endPass && pass - startPass < kMaxPassesPerAdvance; ++pass)
     if (!SendPassed(pass * length_, exclusiveFrom, to, target) || run != run_) return;
 }

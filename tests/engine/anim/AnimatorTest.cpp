@@ -109,6 +109,21 @@ TEST_F(AnimatorTest, LoopsFireEachPassAndStatesSwitch) {
   EXPECT_EQ(animator->currentState(), "idle") << "re-enabling starts from the default state";
 }
 
+TEST_F(AnimatorTest, AStateWithoutEventsCountsItsTimeAllTheSame) {
+  auto built = engine::SceneLoader::BuildObject(R"({ "name": "Walker", "components": [
+      { "type": "Animator", "states": [ { "name": "Walk", "length": 1, "loop": true },
+                                        { "name": "Halt", "length": 0.5 } ] } ] })");
+  ASSERT_NE(built, nullptr);
+  auto* walk = engine::SceneObject::Attach(std::move(built), nullptr)->GetComponent<engine::Animator>();
+  t.Seconds(2.5);
+  EXPECT_NEAR(walk->normalizedTime(), 2.5f, 0.05f);
+  EXPECT_TRUE(walk->isPlaying());
+  walk->Play("Halt");
+  t.Seconds(1.0);
+  EXPECT_FLOAT_EQ(walk->normalizedTime(), 1.0f);
+  EXPECT_FALSE(walk->isPlaying());
+}
+
 TEST_F(AnimatorTest, ParametersAreRecordedAndFaultyEventsLogged) {
   animator->SetTrigger("Spin");
   animator->SetBool("Open", true);
