@@ -1,5 +1,9 @@
 #include "game/driving/Radar.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Mathf.h"
@@ -58,13 +62,16 @@ void Radar::OnFrame() {
   engine::WaypointMover* mover = _isRewind ? nullptr : _splineMove.get();
   if (!mover) return;
   const float dt = engine::Time::deltaTime();
-  if (_somethingDetected || area) {
-    mover->ChangeSpeed(engine::Mathf::Lerp(mover->speed, 0.0f, dt * _brakingSpeed));
-    if (isCharacter) SetAnimatorEnabled(false);
-  } else {
-    mover->ChangeSpeed(engine::Mathf::Lerp(mover->speed, baseSpeed, dt * _acceleration));
-    if (isCharacter) SetAnimatorEnabled(true);
-  }
+  const bool stop = _somethingDetected || area;
+  const float speed = mover->speed;
+  const float next = stop ? engine::Mathf::Lerp(speed, 0.0f, dt * _brakingSpeed)
+                          : engine::Mathf::Lerp(speed, baseSpeed, dt * _acceleration);
+  // Most frames the speed has settled: the mover would take back the very bits it holds. A speed
+  // it would refuse still goes to it, to be logged.
+  const bool settled = std::bit_cast<std::uint32_t>(next) == std::bit_cast<std::uint32_t>(speed) &&
+                       std::isfinite(speed) && speed >= 0.0f;
+  if (!settled) mover->ChangeSpeed(next);
+  if (isCharacter) SetAnimatorEnabled(!stop);
 }
 
 void Radar::SetAnimatorEnabled(bool on) {

@@ -207,6 +207,17 @@ TEST_F(Traffic, AStopAreaHoldsUntilItGoesOffAndTheFirstThingToLeaveClearsTheWay)
   EXPECT_GT(car.transform().position().z, stopped + 5.0f);
 }
 
+TEST_F(Traffic, ASpeedTheMoverRefusesIsOfferedAndLoggedEveryFrameThoughItStaysTheSame) {
+  Load(Path("Road", 100, 200) + R"(,
+      { "name": "Car", "template": "Traffic/TrafficCar1",
+        "components": [ { "type": "WaypointMover", "pathContainer": "@Road#WaypointPath", "speed": -2 } ] })");
+  Run(0.5);
+  engine::LogCapture log;
+  t.Frames(3);
+  EXPECT_EQ(log.Count("WaypointMover on Car: refused speed -2.000000, keeping -2.000000"), 3);
+  EXPECT_EQ(Mover("Car")->speed, -2.0f);
+}
+
 TEST_F(Traffic, WheelsRollWithTheMoverAndTheFrontOnesSteerWithTheTurnClampedTo60) {
   Load(StandingCar("Car", "[100, 0, 0]", 0));
   auto* wheels = Find("Car")->GetComponent<game::WheelManager>();
