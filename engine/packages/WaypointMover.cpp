@@ -71,8 +71,9 @@ void WaypointMover::BuildMotion() {
   built_ = true;
   lap_.clear();
   cumulative_.clear();
-  facing_.clear();
+  legs_.clear();
   lapLength_ = 0.0f;
+  finiteLap_ = true;
   distance_ = 0.0f;
   WaypointPath* path = pathContainer.get();
   if (!path) {
@@ -97,7 +98,18 @@ void WaypointMover::BuildMotion() {
   for (std::size_t i = 1; i < lap_.size(); ++i) {
     lapLength_ += Vector3::Distance(lap_[i - 1], lap_[i]);
     cumulative_.push_back(lapLength_);
-    facing_.push_back(Quaternion::LookRotation(lap_[i] - lap_[i - 1]));
+  }
+  finiteLap_ = std::isfinite(lapLength_);
+  for (std::size_t i = 0; i + 1 < lap_.size(); ++i) {
+    Leg leg;
+    leg.from = lap_[i];
+    leg.delta = lap_[i + 1] - lap_[i];
+    leg.start = cumulative_[i];
+    leg.end = cumulative_[i + 1];
+    leg.length = leg.end - leg.start;
+    leg.facing = Quaternion::LookRotation(leg.delta);
+    leg.turns = leg.delta.sqrMagnitude() > 1e-8f;
+    legs_.push_back(leg);
   }
 }
 
@@ -138,36 +150,32 @@ void WaypointMover::Advance(float metres) {
 
 void WaypointMover::ApplyPose() {
   if (lap_.empty()) return;
-  Vector3 position = lap_.front();
-  Vector3 heading = Vector3::zero();
-  std::size_t i = 0;
-  if (lap_.size() > 1) {
-    // The segment the distance falls in: the last one whose start is at or before it. A finite
-    // lap's starts climb, so the last segment or the one after it answers without a search.
-    const std::size_t last = lap_.size() - 2;
-    auto holds = [&](std::size_t k) {
-      return (k == 0 || cumulative_[k] <= distance_) && (k == last || distance_ < cumulative_[k + 1]);
-    };
-    i = std::min(segment_, last);
-    if (!std::isfinite(lapLength_) || !holds(i)) {
-      if (std::isfinite(lapLength_) && i < last && holds(i + 1)) {
-        ++i;
-      } else {
-        const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
-        i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
-        i = std::min(i, last);
-      }
-    }
-    segment_ = i;
-    const Vector3 segment = lap_[i + 1] - lap_[i];
-    const float length = cumulative_[i + 1] - cumulative_[i];
-    const float along = length > 0.0f ? Mathf::Clamp01((distance_ - cumulative_[i]) / length) : 0.0f;
-    position = lap_[i] + segment * along;
-    heading = segment;
-  }
   Transform& t = transform();
-  t.SetPosition(position);
-  if (orientToPath && heading.sqrMagnitude() > 1e-8f) t.SetRotation(facing_[i]);
+  if (legs_.empty()) {
+    t.SetPosition(lap_.front());
+    return;
+  }
+  // The leg the distance falls in: the last one whose start is at or before it. A finite lap's
+  // starts climb, so the leg placed on last or the one after it answers without a search.
+  const std::size_t last = legs_.size() - 1;
+  auto holds = [&](std::size_t k) {
+    return (k == 0 || legs_[k].start <= distance_) && (k == last || distance_ < legs_[k].end);
+  };
+  std::size_t i = std::min(segment_, last);
+  if (!finiteLap_ || !holds(i)) {
+    if (finiteLap_ && i < last && holds(i + 1)) {
+      ++i;
+    } else {
+      const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
+      i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
+      i = std::min(i, last);
+    }
+  }
+  segment_ = i;
+  const Leg& leg = legs_[i];
+  const float along = leg.length > 0.0f ? Mathf::Clamp01((distance_ - leg.start) / leg.length) : 0.0f;
+  t.SetPosition(leg.from + leg.delta * along);
+  if (orientToPath && leg.turns) t.SetRotation(leg.facing);
 }
 
 }  // namespace engine

@@ -74,10 +74,26 @@ class WaypointMover : public Component {
   void Advance(float metres);
   void ApplyPose();
 
+  /// One stretch of the lap between two lap points, with what placing an object on it needs
+  /// worked out once: the same every frame along it.
+  struct Leg {
+    Vector3 from;
+    /// From `from` to the next lap point.
+    Vector3 delta;
+    /// Distance along the lap at `from` and at the next point, and the difference.
+    float start = 0.0f;
+    float end = 0.0f;
+    float length = 0.0f;
+    /// Facing along the leg; `turns`: the leg is long enough to face along.
+    Quaternion facing;
+    bool turns = false;
+  };
+
   std::vector<Vector3> lap_;
   std::vector<float> cumulative_;  // distance along the lap at each lap point
-  std::vector<Quaternion> facing_;  // facing along each segment, worked out once: the same every frame on it
+  std::vector<Leg> legs_;
   float lapLength_ = 0.0f;
+  bool finiteLap_ = true;
   float distance_ = 0.0f;
   /// The segment the object was placed on last: where the next placing looks first.
   std::size_t segment_ = 0;

@@ -135,6 +135,18 @@ TEST_F(WaypointMoverTest, SpeedZeroStandsStillSafelyAndMovesOnFromThere) {
   ExpectAt(position(), {10, 0, 0});
 }
 
+TEST_F(WaypointMoverTest, ANewPathTakesOverFromItsStartWithItsOwnStretches) {
+  t.Seconds(3.0);  // on the square's second side, facing +z
+  auto& back = t.engine().CreateObject("Back").AddComponent<WaypointPath>();
+  back.points = {{50, 0, 20}, {30, 0, 20}, {30, 0, 40}};
+  mover.SetPath(&back);
+  ExpectAt(position(), {50, 0, 20});
+  t.Seconds(1.0);
+  ExpectAt(position(), {45, 0, 20});
+  EXPECT_NEAR(mover.transform().eulerAngles().y, 270.0f, 0.1f);  // facing -x
+  EXPECT_FLOAT_EQ(mover.lapLength(), 40.0f);
+}
+
 TEST_F(WaypointMoverTest, OpenPathOfChildrenStopsAtItsEndWithoutRepeat) {
   auto& route = t.engine().CreateObject("Route");
   route.transform().SetPosition({0, 0, 100});
