@@ -96,6 +96,7 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
       pose_ = {localPosition_, localRotation_, localScale_};
       poseAt_ = changes_;
       poseTurnKept_ = false;
+      poseUnderPlain_ = false;
     }
   } else {
     const WorldPose& above = p->UpdatePose(depth);
@@ -103,6 +104,7 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
       pose_ = {position(), rotation(), lossyScale()};
       poseAt_ = 0;
       poseTurnKept_ = false;
+      poseUnderPlain_ = false;
       poseHeldAt_ = 0;
       return pose_;
     }
@@ -115,17 +117,37 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
 }
 
 [[gnu::noinline]] const WorldPose& Transform::ComputePose(const WorldPose& above) const {
+  // Below a chain known to be all plain, whose pose is the origin, unturned and unscaled bit for
+  // bit, a point that such a chain maps onto itself is its own world position: a car of the
+  // traffic takes its pose without its turned offset.
+  if (parent_->chainKnownPlain() && Unmoved(localPosition_)) {
+    if (!(poseUnderPlain_ && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
+      pose_.rotation = above.rotation * localRotation_;
+      poseLocalRotation_ = localRotation_;
+    }
+    poseUnderPlain_ = true;
+    poseTurnKept_ = false;
+    pose_.position = localPosition_;
+    pose_.scale = Vector3::Scale(above.scale, localScale_);
+    poseAt_ = changes_;
+    return pose_;
+  }
+  poseUnderPlain_ = false;
   // A car moving along a straight keeps its rotation, and what sits on it its offsets.
   const bool sameTurn = poseTurnKept_ && Quaternion::Identical(above.rotation, poseAboveRotation_);
+  if (sameTurn && poseAt_ >= changed_ && Vector3::Identical(above.scale, poseAboveScale_)) {
+    // Nothing of this transform changed since its pose was worked out from these very turn and
+    // scale: only the parent moved, and with it the sum.
+    pose_.position = above.position + poseOffset_;
+    poseAt_ = changes_;
+    return pose_;
+  }
   if (!(sameTurn && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
     pose_.rotation = above.rotation * localRotation_;
     poseLocalRotation_ = localRotation_;
   }
   if (!(sameTurn && Vector3::Identical(above.scale, poseAboveScale_) && Vector3::Identical(localPosition_, poseLocalPosition_))) {
-    // Below an all-plain chain (whose pose is the origin, unturned and unscaled, bit for bit) a
-    // point that such a transform maps onto itself is its own offset.
-    poseOffset_ = Unmoved(localPosition_) && PlainChain(parent_) ? localPosition_
-                                                                 : above.rotation * Vector3::Scale(above.scale, localPosition_);
+    poseOffset_ = above.rotation * Vector3::Scale(above.scale, localPosition_);
     poseAboveScale_ = above.scale;
     poseLocalPosition_ = localPosition_;
   }

@@ -185,6 +185,8 @@ class Transform : public Object {
   // the scaled local position. While the same inputs come again bit for bit, the world rotation
   // and that turned offset are the same too, and only the sums are worked out anew.
   mutable bool poseTurnKept_ = false;
+  /// pose_'s rotation was worked out under an all-plain parent chain from poseLocalRotation_.
+  mutable bool poseUnderPlain_ = false;
   mutable Quaternion poseAboveRotation_;
   mutable Vector3 poseAboveScale_;
   mutable Quaternion poseLocalRotation_;

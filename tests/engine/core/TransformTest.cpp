@@ -106,7 +106,9 @@ TEST(Transform, ShortcutsBelowPlainParentsEndWhenAParentChanges) {
   auto& turned = t.engine().CreateObject("Turned");
   turned.transform().SetLocalEulerAngles({0, 40, 0});
   const Vector3 where{12.5f, 0.0f, -7.25f};
-  const Quaternion heading = Quaternion::Euler(0, 33, 0);
+  // Past a half turn: a world turn of it carries zeros whose signs a product with an unturned
+  // parent changes.
+  const Quaternion heading = Quaternion::Euler(0, 200, 0);
   struct Step {
     const char* name;
     std::function<void()> apply;
@@ -121,6 +123,12 @@ TEST(Transform, ShortcutsBelowPlainParentsEndWhenAParentChanges) {
       {"the root is plain again", [&] { root.transform().SetLocalScale(Vector3::one()); }},
       {"the lane goes under a turned parent", [&] { lane.SetParent(&turned, false); }},
       {"the lane comes back", [&] { lane.SetParent(&root, false); }},
+      {"the car is turned at the root and comes back", [&] {
+         car.SetParent(nullptr, false);
+         car.transform().SetLocalRotation(heading);
+         (void)radar.transform().worldPose();
+         car.SetParent(&lane, false);
+       }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -143,6 +151,7 @@ TEST(Transform, ShortcutsBelowPlainParentsEndWhenAParentChanges) {
     EXPECT_TRUE(Vector3::Identical(car.transform().localPosition(), fc.transform().localPosition()));
     EXPECT_TRUE(Quaternion::Identical(car.transform().localRotation(), fc.transform().localRotation()));
     EXPECT_TRUE(Vector3::Identical(car.transform().position(), fc.transform().position()));
+    EXPECT_TRUE(SameBits(car.transform().worldPose(), fc.transform().worldPose()));
     EXPECT_TRUE(SameBits(radar.transform().worldPose(), fd.transform().worldPose()));
     EXPECT_TRUE(Vector3::Identical(radar.transform().position(), fd.transform().position()));
     engine::Destroy(&fa);
