@@ -61,23 +61,29 @@ std::size_t BroadPhase::Sort(const std::vector<Box>& boxes) {
     order_.resize(n);
     std::iota(order_.begin(), order_.end(), 0);
   }
+  // Most steps every box is finite, which one pass in memory order tells (a sum of v - v over
+  // all coordinates is +0 then, NaN otherwise); the keys are then the low ends as they are.
+  float spoilt = 0.0f;
+  for (const Box& b : boxes) spoilt += (b.lo[0] - b.lo[0]) + (b.lo[1] - b.lo[1]) + (b.hi[0] - b.hi[0]) + (b.hi[1] - b.hi[1]);
+  const bool allFinite = spoilt == 0.0f;
   lo_.resize(n);
   std::size_t live = 0;
-  // Whether last step's order still holds: then the insertion sort would move nothing.
-  bool inOrder = true;
+  // Where last step's order first fails to hold (n: nowhere): the insertion sort would move
+  // nothing before that place.
+  std::size_t from = n;
   float last = -std::numeric_limits<float>::infinity();
   for (std::size_t k = 0; k < n; ++k) {
-    const float v = key(order_[k]);
+    const float v = allFinite ? boxes[static_cast<std::size_t>(order_[k])].lo[axis_] : key(order_[k]);
     lo_[k] = v;
     live += v != std::numeric_limits<float>::infinity();
-    inOrder &= last <= v;
+    if (v < last && from == n) from = k;
     last = v;
   }
-  if (!fresh && !inOrder) {
+  if (!fresh && from < n) {
     // Insertion sort of last step's order; too many moves and it gives way to a fresh sort.
     const std::size_t budget = 4 * n + 64;
     std::size_t moves = 0;
-    for (std::size_t k = 1; k < n && !fresh; ++k) {
+    for (std::size_t k = from; k < n && !fresh; ++k) {
       const float v = lo_[k];
       const int i = order_[k];
       std::size_t m = k;
