@@ -143,11 +143,12 @@ class Transform : public Object {
   /// A finite point without a -0 component: what a plain transform maps onto itself, told from
   /// the bits (it is asked on every position read and set along a chain).
   static bool Unmoved(const Vector3& v) {
-    auto ok = [](float c) {
+    // 1 for a component that is infinite, NaN or -0; the three are told apart without a branch.
+    auto off = [](float c) {
       const auto bits = std::bit_cast<std::uint32_t>(c);
-      return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
+      return static_cast<unsigned>((bits & 0x7f800000u) == 0x7f800000u) | static_cast<unsigned>(bits == 0x80000000u);
     };
-    return ok(v.x) & ok(v.y) & ok(v.z);
+    return (off(v.x) | off(v.y) | off(v.z)) == 0u;
   }
   /// The chain from here up was found all plain, and no plain transform changed since.
   bool chainKnownPlain() const { return chainPlainAt_ == plainBreaks_ + 1; }

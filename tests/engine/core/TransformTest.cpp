@@ -41,6 +41,12 @@ TEST(Transform, WorldValuesFollowTheParentChain) {
   ExpectNear(child.transform().localPosition(), {10, 4, 0});
 }
 
+/// One change a table of cases makes to a hierarchy, named for the failure trace.
+struct Step {
+  const char* name;
+  std::function<void()> apply;
+};
+
 bool SameBits(const engine::WorldPose& a, const engine::WorldPose& b) {
   return Vector3::Identical(a.position, b.position) && Quaternion::Identical(a.rotation, b.rotation) &&
          Vector3::Identical(a.scale, b.scale);
@@ -60,10 +66,6 @@ TEST(Transform, KeptWorldPosesAreThoseOfAChainBuiltAfresh) {
   c.transform().SetLocalPosition({0.95f, 0.4f, 1.3f});
   c.transform().SetLocalEulerAngles({20, 0, 0});
   const Quaternion firstTurn = a.transform().localRotation();
-  struct Step {
-    const char* name;
-    std::function<void()> apply;
-  };
   const Step steps[] = {
       {"as built", [] {}},
       {"the root turns", [&] { a.transform().SetLocalEulerAngles({0, 75, 0}); }},
@@ -109,10 +111,6 @@ TEST(Transform, ShortcutsBelowPlainParentsEndWhenAParentChanges) {
   // Past a half turn: a world turn of it carries zeros whose signs a product with an unturned
   // parent changes.
   const Quaternion heading = Quaternion::Euler(0, 200, 0);
-  struct Step {
-    const char* name;
-    std::function<void()> apply;
-  };
   const Step steps[] = {
       {"all plain", [] {}},
       {"the root moves", [&] { root.transform().SetLocalPosition({5, 0, 0}); }},
