@@ -15,12 +15,12 @@ TARMAC_REGISTER_COMPONENT(WaypointMover, Component)
 
 WaypointMover::WaypointMover(const WaypointMover& other)
     : Component(other),
-      pathContainer(other.pathContainer),
-      startPoint(other.startPoint),
       speed(other.speed),
-      onStart(other.onStart),
       repeat(other.repeat),
-      orientToPath(other.orientToPath) {}
+      orientToPath(other.orientToPath),
+      onStart(other.onStart),
+      startPoint(other.startPoint),
+      pathContainer(other.pathContainer) {}
 
 void WaypointMover::Describe(ClassBuilder<WaypointMover>& c) {
   c.Field("pathContainer", &WaypointMover::pathContainer)
@@ -149,10 +149,10 @@ void WaypointMover::Advance(float metres) {
 }
 
 void WaypointMover::ApplyPose() {
-  if (lap_.empty()) return;
   Transform& t = transform();
+  // A lap of one point has no legs; one of two or more points has one fewer legs than points.
   if (legs_.empty()) {
-    t.SetPosition(lap_.front());
+    if (!lap_.empty()) t.SetPosition(lap_.front());
     return;
   }
   // The leg the distance falls in: the last one whose start is at or before it. A finite lap's

@@ -21,23 +21,52 @@ class ClassBuilder;
 /// A speed of 0 stands still: the duration and the elapsed time read 0 and jumps do not move.
 class WaypointMover : public Component {
   TARMAC_COMPONENT(WaypointMover)
+
+  // What a frame reads comes first, next to the component's own fields: a moving car's mover
+  // then lies on as few cache lines as it can.
+
+  /// One stretch of the lap between two lap points, with what placing an object on it needs
+  /// worked out once: the same every frame along it. One to a cache line, as a frame reads all
+  /// of it.
+  struct alignas(64) Leg {
+    /// Distance along the lap at `from` and at the next point, and the difference.
+    float start = 0.0f;
+    float end = 0.0f;
+    float length = 0.0f;
+    Vector3 from;
+    /// From `from` to the next lap point.
+    Vector3 delta;
+    /// Facing along the leg; `turns`: the leg is long enough to face along.
+    Quaternion facing;
+    bool turns = false;
+  };
+
+  std::vector<Leg> legs_;
+  float distance_ = 0.0f;
+  float lapLength_ = 0.0f;
+  /// The segment the object was placed on last: where the next placing looks first.
+  std::size_t segment_ = 0;
+  bool built_ = false;
+  bool playing_ = false;
+  bool finiteLap_ = true;
+
  public:
   WaypointMover() = default;
   /// Copies the designers' values; the copy builds a motion of its own.
   WaypointMover(const WaypointMover& other);
 
-  /// The path to follow; set before the mover starts (or call SetPath later to restart on it).
-  Ref<WaypointPath> pathContainer;
-  /// The waypoint the lap begins at (0-based).
-  int startPoint = 0;
   /// World units per second.
   float speed = 5.0f;
-  /// Starts moving before its first frame.
-  bool onStart = true;
   /// After a lap the next one begins at the start point; false: it stops at the lap's end.
   bool repeat = true;
   /// Turns the object to face along the path.
   bool orientToPath = true;
+  /// Starts moving before its first frame.
+  bool onStart = true;
+  /// The waypoint the lap begins at (0-based).
+  int startPoint = 0;
+  /// The path to follow; set before the mover starts (or call SetPath later to restart on it).
+  Ref<WaypointPath> pathContainer;
 
   static void Describe(ClassBuilder<WaypointMover>& c);
 
@@ -74,31 +103,8 @@ class WaypointMover : public Component {
   void Advance(float metres);
   void ApplyPose();
 
-  /// One stretch of the lap between two lap points, with what placing an object on it needs
-  /// worked out once: the same every frame along it.
-  struct Leg {
-    Vector3 from;
-    /// From `from` to the next lap point.
-    Vector3 delta;
-    /// Distance along the lap at `from` and at the next point, and the difference.
-    float start = 0.0f;
-    float end = 0.0f;
-    float length = 0.0f;
-    /// Facing along the leg; `turns`: the leg is long enough to face along.
-    Quaternion facing;
-    bool turns = false;
-  };
-
   std::vector<Vector3> lap_;
   std::vector<float> cumulative_;  // distance along the lap at each lap point
-  std::vector<Leg> legs_;
-  float lapLength_ = 0.0f;
-  bool finiteLap_ = true;
-  float distance_ = 0.0f;
-  /// The segment the object was placed on last: where the next placing looks first.
-  std::size_t segment_ = 0;
-  bool built_ = false;
-  bool playing_ = false;
 };
 
 }  // namespace engine
