@@ -204,14 +204,22 @@ void Engine::PrepareLoop(int loop) {
 template <class F>
 void Engine::RunLoop(int loop, const char* hook, F&& call) {
   PrepareLoop(loop);
-  auto& list = loops_[loop];
+  // A component joins the lists and the queue of starts together, when it is enabled, and leaves
+  // the queue only started or no longer enabled (so no longer listed). With the queue empty,
+  // everything listed has started, and the pass need not ask each one.
+  if (pendingStarts_.empty()) RunListed<false>(loops_[loop], hook, call);
+  else RunListed<true>(loops_[loop], hook, call);
+}
+
+template <bool kAskStarted, class F>
+void Engine::RunListed(std::vector<Component*>& list, const char* hook, F& call) {
   // Components enabled during the pass wait for the next one (their OnStart comes first).
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
     // The components lie apart in memory: the next one is fetched while this one runs.
     if (i + 1 < count) __builtin_prefetch(list[i + 1]);
-    if (!c || !c->started_) continue;
+    if (!c || (kAskStarted && !c->started_)) continue;
     HookGuard::Run(*c, hook, [&] { call(*c); });
   }
 }

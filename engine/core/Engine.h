@@ -113,6 +113,9 @@ class Engine {
   void PrepareLoop(int loop);
   template <class F>
   void RunLoop(int loop, const char* hook, F&& call);
+  /// One pass over a loop's list; kAskStarted: skip the components whose OnStart has not run.
+  template <bool kAskStarted, class F>
+  void RunListed(std::vector<Component*>& list, const char* hook, F& call);
 
   // routines and timers
   RoutineHandle StartRoutine(Component& owner, Routine routine);

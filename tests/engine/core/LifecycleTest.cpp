@@ -134,6 +134,21 @@ class Grower : public engine::Component {
 };
 TARMAC_REGISTER_COMPONENT(Grower, engine::Component)
 
+/// In its OnStart adds the next link of a chain to its object, until the chain is `length` long.
+class ChainLink : public engine::Component {
+  TARMAC_COMPONENT(ChainLink)
+ public:
+  static inline int length = 0;
+  int index = 0;
+  static void Describe(engine::ClassBuilder<ChainLink>&) {}
+  void OnStart() override {
+    gCalls.push_back("link" + std::to_string(index) + ".OnStart");
+    if (index + 1 < length) gameObject().AddComponent<ChainLink>().index = index + 1;
+  }
+  void OnFrame() override { gCalls.push_back("link" + std::to_string(index) + ".OnFrame"); }
+};
+TARMAC_REGISTER_COMPONENT(ChainLink, engine::Component)
+
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override { gCalls.clear(); }
@@ -272,6 +287,24 @@ TEST_F(Lifecycle, WhatAHookAddsIsCreatedThenEnabledWithItsPass) {
   second->label = "second";
   o.AddComponent(std::move(second));
   EXPECT_EQ(gCalls, (std::vector<std::string>{"second.OnCreate", "second.OnEnable"}));
+}
+
+TEST_F(Lifecycle, NoFrameReachesAComponentBeforeItsStartWhenStartsRunOver) {
+  // Each link's start adds the next one: a chain longer than the starts a frame's stage runs,
+  // so links are enabled and listed for the frame while their own start still waits.
+  ChainLink::length = 100;
+  t.engine().CreateObject("Chain").AddComponent<ChainLink>();
+  t.Frames(8);
+  int starts = 0;
+  for (std::size_t i = 0; i < gCalls.size(); ++i) {
+    const std::string& call = gCalls[i];
+    if (call.ends_with(".OnStart")) ++starts;
+    if (!call.ends_with(".OnFrame")) continue;
+    const std::string start = call.substr(0, call.size() - std::string(".OnFrame").size()) + ".OnStart";
+    EXPECT_NE(std::find(gCalls.begin(), gCalls.begin() + static_cast<std::ptrdiff_t>(i), start), gCalls.begin() + static_cast<std::ptrdiff_t>(i))
+        << call << " before its start";
+  }
+  EXPECT_EQ(starts, 100);
 }
 
 TEST_F(Lifecycle, AFrameRunsItsStagesInOrderOnFixedPhysicsSteps) {
