@@ -21,11 +21,22 @@ class ClassBuilder;
 /// their own.
 class Animator : public Component {
   TARMAC_COMPONENT(Animator)
+
+  // What a frame reads comes first, next to the component's own fields: the timeline, the
+  // speed and the state playing (whose speed lies early in it).
+  ClipPlayback playback_;
+
+ public:
+  float speed = 1.0f;
+
+ private:
+  /// A copy of the state playing: its events stay put whatever happens to `states`.
+  AnimatorState current_;
+
  public:
   std::vector<AnimatorState> states;
   /// The state entered when enabled ("" = the first state).
   std::string defaultState;
-  float speed = 1.0f;
 
   static void Describe(ClassBuilder<Animator>& c);
 
@@ -66,9 +77,6 @@ class Animator : public Component {
     return it == map.end() ? fallback : it->second;
   }
 
-  /// A copy of the state playing: its events stay put whatever happens to `states`.
-  AnimatorState current_;
-  ClipPlayback playback_;
   std::set<std::string, std::less<>> triggers_;
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, float, std::less<>> floats_;
