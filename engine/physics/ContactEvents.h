@@ -17,8 +17,9 @@ namespace engine {
 /// What both physics worlds do after moving their bodies: find the touching pairs (BroadPhase,
 /// then the exact test), turn what changed into events and hand them out (see PhysicsWorld for
 /// the rules). `Kind` tells one world from the other: its collider, body, shape and vector types,
-/// how it measures the box around a collider, how it projects that box onto the broad phase's
-/// two axes, the Collision it builds and the hooks it calls. Only the pairs whose boxes meet
+/// how it measures the box around a collider, how it projects those boxes onto the broad phase's
+/// two axes (Projection: a function of the collider's place), the Collision it builds and the
+/// hooks it calls. Only the pairs whose boxes meet
 /// have their exact shapes worked out, from the same transforms, so to the same bits.
 template <class Kind>
 class ContactEvents {
@@ -28,36 +29,27 @@ class ContactEvents {
   using Pairs = ContactPairs<ColliderT>;
   using Phase = typename Pairs::Phase;
 
-  /// One live collider as it stands at this step.
-  struct Entry {
-    ColliderT* collider;
-    BodyT* body;
-    typename Kind::Extent box;
-  };
-
   /// Finds the pairs touching now and queues the events of what changed since the last step.
   void Detect(PhysicsRoster<ColliderT, BodyT>& roster) {
     const std::vector<ColliderT*>& colliders = roster.colliders();
     const std::vector<BodyT*>& bodies = roster.colliderBodies();
-    entries_.resize(colliders.size());
+    // The box of each collider, by its place in the roster: the only list a step fills per
+    // collider (the broad phase works its projections out from it as it reads them).
+    boxes_.resize(colliders.size());
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       if (i + 1 < colliders.size()) __builtin_prefetch(colliders[i + 1]);  // each lies apart in memory
-      Entry& e = entries_[i];
-      e.collider = colliders[i];
-      e.body = bodies[i];
-      e.box = Kind::Measure(*colliders[i]);
+      boxes_[i] = Kind::Measure(*colliders[i]);
     }
-    Kind::Project(entries_, boxes_);
     current_.clear();
     // Room for twice as many touching pairs as there are colliders: a steady step allocates nothing.
     contacts_.Reserve(2 * colliders.size(), current_);
-    broadPhase_.Run(boxes_, [this](int i, int j) {
-      const Entry& a = entries_[static_cast<std::size_t>(i)];
-      const Entry& b = entries_[static_cast<std::size_t>(j)];
-      if (a.body == b.body) return;  // neither has a body, or both move as one
-      if (!Kind::Near(a.box, b.box) || !a.collider->WorldShape().Overlaps(b.collider->WorldShape())) return;
-      current_.push_back(Pairs::Make(a.collider, roster_t::SerialOf(*a.collider), b.collider,
-                                     roster_t::SerialOf(*b.collider), a.collider->isTrigger || b.collider->isTrigger));
+    broadPhase_.Run(boxes_.size(), Kind::Projection(boxes_), [this, &colliders, &bodies](int i, int j) {
+      const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
+      if (bodies[ui] == bodies[uj]) return;  // neither has a body, or both move as one
+      ColliderT* a = colliders[ui];
+      ColliderT* b = colliders[uj];
+      if (!Kind::Near(boxes_[ui], boxes_[uj]) || !a->WorldShape().Overlaps(b->WorldShape())) return;
+      current_.push_back(Pairs::Make(a, roster_t::SerialOf(*a), b, roster_t::SerialOf(*b), a->isTrigger || b->isTrigger));
     });
 
     events_.clear();
@@ -139,9 +131,8 @@ class ContactEvents {
   }
 
   Pairs contacts_;
-  std::vector<Entry> entries_;
+  std::vector<typename Kind::Extent> boxes_;
   BroadPhase broadPhase_;
-  std::vector<BroadPhase::Box> boxes_;
   std::vector<typename Pairs::Pair> current_;
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;

@@ -69,19 +69,17 @@ class PhysicsWorld : public EngineSystem {
     static constexpr unsigned kTriggerHookBits[3] = {ClassInfo::kTriggerEnter, ClassInfo::kTriggerStay, ClassInfo::kTriggerExit};
     static constexpr unsigned kCollisionHookBits[3] = {ClassInfo::kCollisionEnter, 0u, ClassInfo::kCollisionExit};
     static Bounds Measure(const Collider& collider);
-    /// The boxes along the two axes the volumes spread widest on, written over `out`.
-    template <class Entry>
-    static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
+    /// The box of boxes[i] along the two axes the volumes spread widest on, as a function of i.
+    static auto Projection(const std::vector<Bounds>& boxes) {
       static constexpr float Vector3::*kAlong[3] = {&Vector3::x, &Vector3::y, &Vector3::z};
       int axes[2];
-      BroadPhase::WidestAxes(3, entries.size(), [&](std::size_t i, int a) { return entries[i].box.center.*kAlong[a]; }, axes);
+      BroadPhase::WidestAxes(3, boxes.size(), [&](std::size_t i, int a) { return boxes[i].center.*kAlong[a]; }, axes);
       // Only the two chosen components of Bounds::min and max, each worked out as they do.
-      const auto u = kAlong[axes[0]], v = kAlong[axes[1]];
-      out.resize(entries.size());
-      for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Bounds& b = entries[i].box;
-        out[i] = {{b.center.*u - b.extents.*u, b.center.*v - b.extents.*v}, {b.center.*u + b.extents.*u, b.center.*v + b.extents.*v}};
-      }
+      return [&boxes, u = kAlong[axes[0]], v = kAlong[axes[1]]](std::size_t i) {
+        const Bounds& b = boxes[i];
+        return BroadPhase::Box{{b.center.*u - b.extents.*u, b.center.*v - b.extents.*v},
+                               {b.center.*u + b.extents.*u, b.center.*v + b.extents.*v}};
+      };
     }
     static bool Near(const Bounds& a, const Bounds& b) { return a.Intersects(b); }
     static void Trigger(Component& c, ContactPairs<Collider>::Phase phase, Collider& other);

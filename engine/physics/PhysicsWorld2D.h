@@ -62,13 +62,12 @@ class PhysicsWorld2D : public EngineSystem {
                                                      ClassInfo::kTriggerExit2D};
     static constexpr unsigned kCollisionHookBits[3] = {ClassInfo::kCollisionEnter2D, 0u, ClassInfo::kCollisionExit2D};
     static Extent Measure(const Collider2D& collider);
-    template <class Entry>
-    static void Project(const std::vector<Entry>& entries, std::vector<BroadPhase::Box>& out) {
-      out.resize(entries.size());
-      for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Extent& b = entries[i].box;
-        out[i] = {{b.min.x, b.min.y}, {b.max.x, b.max.y}};
-      }
+    /// The broad phase's box of boxes[i], as a function of i.
+    static auto Projection(const std::vector<Extent>& boxes) {
+      return [&boxes](std::size_t i) {
+        const Extent& b = boxes[i];
+        return BroadPhase::Box{{b.min.x, b.min.y}, {b.max.x, b.max.y}};
+      };
     }
     /// The broad phase's boxes are the whole extent already.
     static bool Near(const Extent&, const Extent&) { return true; }

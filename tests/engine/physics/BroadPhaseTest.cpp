@@ -26,7 +26,8 @@ Pairs BruteForce(const std::vector<BroadPhase::Box>& boxes) {
 }
 
 // Every overlapping pair exactly once, the same as comparing all with all: for scattered small
-// boxes, boxes on a line, boxes sharing edges, a few huge ones and a box with a bad coordinate.
+// boxes, boxes on a line, boxes sharing edges, a few huge ones, a box with a bad coordinate and
+// boxes far out.
 TEST(BroadPhaseTest, ReportsEachOverlappingPairOnceLikeComparingAllWithAll) {
   std::mt19937 random(11);
   struct Scene {
@@ -48,6 +49,13 @@ TEST(BroadPhaseTest, ReportsEachOverlappingPairOnceLikeComparingAllWithAll) {
   {
     Scene s{"on a line, touching edges", {}};
     for (int i = 0; i < 200; ++i) s.boxes.push_back({{static_cast<float>(i), 0}, {static_cast<float>(i + 1), 0}});
+    scenes.push_back(std::move(s));
+  }
+  {
+    // Finite, but their coordinates add up past the largest float.
+    Scene s{"far out", {}};
+    for (int i = 0; i < 6; ++i) s.boxes.push_back({{3e38f, 1e38f * static_cast<float>(i % 3)}, {3.2e38f, 1e38f * static_cast<float>(i % 3) + 1}});
+    s.boxes.push_back({{-3e38f, -3e38f}, {-2e38f, -2e38f}});
     scenes.push_back(std::move(s));
   }
   {
