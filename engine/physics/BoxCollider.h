@@ -26,14 +26,16 @@ class BoxCollider : public Collider {
 
   // The shape last worked out, with its centre at the turned offset of `center` from the
   // object, the half size of the box around it, and the world rotation and scale, `center` and
-  // `size` it came from: a box moved without turning has only its centre worked out anew.
+  // `size` it came from: a box moved without turning has only its centre worked out anew. What
+  // a step reads of them lies together, right after `size`, so that it spans as few cache
+  // lines as it can: the check first, then the box's size, then the shape (its centre first).
   mutable bool kept_ = false;
-  mutable ColliderShape keptShape_;
-  mutable Vector3 keptExtents_;
   mutable Quaternion keptRotation_;
   mutable Vector3 keptScale_;
   mutable Vector3 keptCenter_;
   mutable Vector3 keptSize_;
+  mutable Vector3 keptExtents_;
+  mutable ColliderShape keptShape_;
 };
 
 }  // namespace engine
