@@ -56,8 +56,9 @@ class ContactEvents {
     for (const typename Pairs::Change& change : contacts_.Update(current_)) {
       const typename Pairs::Pair& p = change.pair;
       if (!p.trigger && change.phase == Phase::Stay) continue;  // collisions report enter and exit only
-      BodyT* bodyA = roster.BodyOf(p.a->gameObject());
-      BodyT* bodyB = roster.BodyOf(p.b->gameObject());
+      // Both are in the roster: a collider that leaves it takes its pairs along (Forget).
+      BodyT* bodyA = roster.KeptBodyOf(*p.a);
+      BodyT* bodyB = roster.KeptBodyOf(*p.b);
       Event e{p.a, p.b, bodyA, bodyB, change.phase, p.trigger, {}, {}, {}};
       if (!p.trigger) {
         e.contact = Kind::Shape::ContactPoint(p.a->WorldShape(), p.b->WorldShape());

@@ -86,6 +86,9 @@ class PhysicsRoster {
     }
     return colliderBodies_;
   }
+  /// The entry of colliderBodies for a collider that is in: what BodyOf its object gives, while
+  /// no collider, body or parent changed since colliderBodies was read.
+  BodyT* KeptBodyOf(const ColliderT& c) const { return colliderBodies_[static_cast<std::size_t>(c.slot_)]; }
 
  private:
   struct Member {
