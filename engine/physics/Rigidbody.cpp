@@ -70,13 +70,15 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
 
-void Rigidbody::Step(float dt, const Vector3& gravity) {
+void Rigidbody::RefuseMotion() {
+  velocity = finiteVelocity_;
+  angularVelocity = finiteAngularVelocity_;
+  RefuseNonFinite(*this, "velocity", warnedNonFinite_);
+}
+
+void Rigidbody::Advance(float dt, const Vector3& gravity) {
   Transform& t = transform();
-  if (!velocity.isFinite() || !angularVelocity.isFinite()) {
-    velocity = finiteVelocity_;
-    angularVelocity = finiteAngularVelocity_;
-    RefuseNonFinite(*this, "velocity", warnedNonFinite_);
-  }
+  if (!MotionFinite()) RefuseMotion();
   if (hasMove_) t.SetPosition(movePosition_);
   if (hasTurn_) t.SetRotation(moveRotation_);
   hasMove_ = hasTurn_ = false;
@@ -94,11 +96,7 @@ void Rigidbody::Step(float dt, const Vector3& gravity) {
     if (HasAny(constraints, C::FreezeRotationX)) angularVelocity.x = 0.0f;
     if (HasAny(constraints, C::FreezeRotationY)) angularVelocity.y = 0.0f;
     if (HasAny(constraints, C::FreezeRotationZ)) angularVelocity.z = 0.0f;
-    if (!velocity.isFinite() || !angularVelocity.isFinite()) {  // the forces overflowed
-      velocity = finiteVelocity_;
-      angularVelocity = finiteAngularVelocity_;
-      RefuseNonFinite(*this, "velocity", warnedNonFinite_);
-    }
+    if (!MotionFinite()) RefuseMotion();  // the forces overflowed
     if (velocity != Vector3::zero()) t.SetPosition(t.position() + velocity * dt);
     const float turn = angularVelocity.magnitude() * dt * Mathf::Rad2Deg;
     if (turn > 0.0f) t.SetRotation(Quaternion::AngleAxis(turn, angularVelocity) * t.rotation());

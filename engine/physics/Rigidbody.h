@@ -83,8 +83,32 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
-  /// One physics step of this body.
-  void Step(float dt, const Vector3& gravity);
+  /// One physics step of this body. One that only follows its transform (kinematic, no move
+  /// pending: the traffic's) takes the short way inline.
+  void Step(float dt, const Vector3& gravity) {
+    if (isKinematic && !(hasMove_ || hasTurn_)) Follow(dt);
+    else Advance(dt, gravity);
+  }
+  /// What Advance does for a kinematic body with no move pending.
+  void Follow(float dt) {
+    if (!MotionFinite()) RefuseMotion();
+    force_ = acceleration_ = Vector3::zero();
+    finiteVelocity_ = velocity;
+    finiteAngularVelocity_ = angularVelocity;
+    const Vector3 now = transform().position();
+    stepVelocity_ = dt > 0.0f ? (now - lastPosition_) / dt : Vector3::zero();
+    lastPosition_ = now;
+  }
+  /// The whole step: pending moves, forces, drag, constraints and the motion.
+  void Advance(float dt, const Vector3& gravity);
+  /// Every component of velocity and angularVelocity finite, in one test: v - v is +0 for a
+  /// finite v and NaN otherwise, and a sum with a NaN in it is NaN.
+  bool MotionFinite() const {
+    const Vector3 v = velocity - velocity, w = angularVelocity - angularVelocity;
+    return v.x + v.y + v.z + w.x + w.y + w.z == 0.0f;
+  }
+  /// Puts back the motion of the last step in place of a non-finite one, and says so once.
+  void RefuseMotion();
 
   bool hasMove_ = false;
   bool hasTurn_ = false;

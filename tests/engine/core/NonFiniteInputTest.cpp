@@ -92,6 +92,21 @@ TEST(NonFiniteInput, StopsAtTheEngineEdgeAndThePreviousStateIsKept) {
              body.velocity.y == 0.0f && body.transform().rotation().isFinite();
     };
   };
+  // A kinematic body standing still keeps the velocity it was given when given a bad one.
+  auto kinematicKeeps = [](Vector3 bad) {
+    return [bad](tarmac::test::TestEngine& t) {
+      auto& body = t.engine().CreateObject("Car").AddComponent<engine::Rigidbody>();
+      body.isKinematic = true;
+      body.velocity = {1, 0, 0};
+      t.engine().Frame(0.02);
+      for (int i = 0; i < 2; ++i) {
+        body.velocity = bad;
+        t.engine().Frame(0.02);
+      }
+      return body.velocity == Vector3{1, 0, 0} && body.angularVelocity == Vector3::zero() &&
+             body.transform().position() == Vector3::zero() && body.stepVelocity() == Vector3::zero();
+    };
+  };
   auto bodyKeepsGoing = [keepsGoing](std::function<void(engine::Rigidbody&)> spoil) { return keepsGoing(spoil); };
   auto body2DKeepsGoing = [keepsGoing](std::function<void(engine::Rigidbody2D&)> spoil) { return keepsGoing(spoil); };
   const char* refused3D = "Rigidbody on 'Car': a non-finite";
@@ -109,6 +124,8 @@ TEST(NonFiniteInput, StopsAtTheEngineEdgeAndThePreviousStateIsKept) {
       {"infinite angular velocity", bodyKeepsGoing([](engine::Rigidbody& b) { b.angularVelocity = {0, kInf, 0}; }), refused3D},
       {"NaN position", bodyKeepsGoing([](engine::Rigidbody& b) { b.MovePosition({kNaN, 0, 0}); }), refused3D},
       {"NaN rotation", bodyKeepsGoing([](engine::Rigidbody& b) { b.MoveRotation({kNaN, 0, 0, 1}); }), refused3D},
+      {"kinematic: NaN velocity", kinematicKeeps({0, kNaN, 0}), refused3D},
+      {"kinematic: infinite velocity", kinematicKeeps({0, 0, -kInf}), refused3D},
       {"infinite force", bodyKeepsGoing([](engine::Rigidbody& b) { b.AddForce({0, kInf, 0}); }), refused3D},
       {"2D: infinite velocity", body2DKeepsGoing([](engine::Rigidbody2D& b) { b.velocity = {kInf, 0}; }), refused2D},
       {"2D: NaN position", body2DKeepsGoing([](engine::Rigidbody2D& b) { b.MovePosition({0, kNaN}); }), refused2D},
