@@ -84,11 +84,75 @@ Vector3 Transform::lossyScale() const {
   return p ? Mul(p->lossyScale(), localScale_) : localScale_;
 }
 
+// The two ways a pose most often comes out, worked out where the walk is (no call): a car of the
+// traffic below its plain parents, and what rides on a car that only moved.
+inline const WorldPose& Transform::ComputePose(const WorldPose& above) const {
+  // Below a chain known to be all plain, whose pose is the origin, unturned and unscaled bit for
+  // bit, a point that such a chain maps onto itself is its own world position: a car of the
+  // traffic takes its pose without its turned offset.
+  if (parent_->chainKnownPlain() && localUnmoved_) {
+    if (!(poseUnderPlain_ && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
+      pose_.rotation = above.rotation * localRotation_;
+      poseLocalRotation_ = localRotation_;
+    }
+    poseUnderPlain_ = true;
+    poseTurnKept_ = false;
+    pose_.position = localPosition_;
+    pose_.scale = Vector3::Scale(above.scale, localScale_);
+    poseAt_ = changes_;
+    return pose_;
+  }
+  // Nothing of this transform changed since its pose was worked out from these very turn and
+  // scale: only the parent moved, and with it the sum. (A kept turn was worked out off the
+  // plain path, so the plain flag is down already.)
+  if (poseTurnKept_ && poseAt_ >= changed_ && Quaternion::Identical(above.rotation, poseAboveRotation_) &&
+      Vector3::Identical(above.scale, poseAboveScale_)) {
+    pose_.position = above.position + poseOffset_;
+    poseAt_ = changes_;
+    return pose_;
+  }
+  return ComputeTurnedPose(above);
+}
+
+[[gnu::noinline]] const WorldPose& Transform::ComputeTurnedPose(const WorldPose& above) const {
+  poseUnderPlain_ = false;
+  // A car moving along a straight keeps its rotation, and what sits on it its offsets.
+  const bool sameTurn = poseTurnKept_ && Quaternion::Identical(above.rotation, poseAboveRotation_);
+  if (!(sameTurn && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
+    pose_.rotation = above.rotation * localRotation_;
+    poseLocalRotation_ = localRotation_;
+  }
+  if (!(sameTurn && Vector3::Identical(above.scale, poseAboveScale_) && Vector3::Identical(localPosition_, poseLocalPosition_))) {
+    poseOffset_ = above.rotation * Vector3::Scale(above.scale, localPosition_);
+    poseAboveScale_ = above.scale;
+    poseLocalPosition_ = localPosition_;
+  }
+  poseAboveRotation_ = above.rotation;
+  poseTurnKept_ = true;
+  pose_.position = above.position + poseOffset_;
+  pose_.scale = Vector3::Scale(above.scale, localScale_);
+  poseAt_ = changes_;
+  return pose_;
+}
+
 const WorldPose& Transform::UpdatePose(int& depth) const {
   if (poseHeldAt_ == changes_) {
     depth = poseDepth_;
     return pose_;
   }
+  // Most often the parent was measured already at this count (the lanes above a car, the car
+  // below its radar): its pose is taken as it stands, without a walk up.
+  const Transform* p = parent_;
+  if (p && p->poseHeldAt_ == changes_ && p->poseDepth_ + 1 < kMaxChain) {
+    if (!(poseAt_ >= changed_ && poseAt_ >= p->poseAt_)) ComputePose(p->pose_);
+    poseHeldAt_ = changes_;
+    poseDepth_ = depth = p->poseDepth_ + 1;
+    return pose_;
+  }
+  return WalkPose(depth);
+}
+
+[[gnu::noinline]] const WorldPose& Transform::WalkPose(int& depth) const {
   const Transform* p = parent();
   if (!p) {
     depth = 1;
@@ -113,49 +177,6 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
   }
   poseHeldAt_ = changes_;
   poseDepth_ = depth;
-  return pose_;
-}
-
-[[gnu::noinline]] const WorldPose& Transform::ComputePose(const WorldPose& above) const {
-  // Below a chain known to be all plain, whose pose is the origin, unturned and unscaled bit for
-  // bit, a point that such a chain maps onto itself is its own world position: a car of the
-  // traffic takes its pose without its turned offset.
-  if (parent_->chainKnownPlain() && Unmoved(localPosition_)) {
-    if (!(poseUnderPlain_ && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
-      pose_.rotation = above.rotation * localRotation_;
-      poseLocalRotation_ = localRotation_;
-    }
-    poseUnderPlain_ = true;
-    poseTurnKept_ = false;
-    pose_.position = localPosition_;
-    pose_.scale = Vector3::Scale(above.scale, localScale_);
-    poseAt_ = changes_;
-    return pose_;
-  }
-  poseUnderPlain_ = false;
-  // A car moving along a straight keeps its rotation, and what sits on it its offsets.
-  const bool sameTurn = poseTurnKept_ && Quaternion::Identical(above.rotation, poseAboveRotation_);
-  if (sameTurn && poseAt_ >= changed_ && Vector3::Identical(above.scale, poseAboveScale_)) {
-    // Nothing of this transform changed since its pose was worked out from these very turn and
-    // scale: only the parent moved, and with it the sum.
-    pose_.position = above.position + poseOffset_;
-    poseAt_ = changes_;
-    return pose_;
-  }
-  if (!(sameTurn && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
-    pose_.rotation = above.rotation * localRotation_;
-    poseLocalRotation_ = localRotation_;
-  }
-  if (!(sameTurn && Vector3::Identical(above.scale, poseAboveScale_) && Vector3::Identical(localPosition_, poseLocalPosition_))) {
-    poseOffset_ = above.rotation * Vector3::Scale(above.scale, localPosition_);
-    poseAboveScale_ = above.scale;
-    poseLocalPosition_ = localPosition_;
-  }
-  poseAboveRotation_ = above.rotation;
-  poseTurnKept_ = true;
-  pose_.position = above.position + poseOffset_;
-  pose_.scale = Vector3::Scale(above.scale, localScale_);
-  poseAt_ = changes_;
   return pose_;
 }
 

@@ -32,6 +32,7 @@ class Transform : public Object {
   const Vector3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    localUnmoved_ = Unmoved(p);
     Touch();
   }
   const Quaternion& localRotation() const { return localRotation_; }
@@ -65,11 +66,18 @@ class Transform : public Object {
   // Below a chain known to be all plain, a point that such a chain maps onto itself is its own
   // world position: position reads and sets of the traffic take no call.
   Vector3 position() const {
-    if (!parent_ || (Unmoved(localPosition_) && parent_->chainKnownPlain())) return localPosition_;
+    if (!parent_ || (localUnmoved_ && parent_->chainKnownPlain())) return localPosition_;
     return parent_->TransformPoint(localPosition_);
   }
   void SetPosition(const Vector3& world) {
-    localPosition_ = !parent_ || (Unmoved(world) && parent_->chainKnownPlain()) ? world : parent_->InverseTransformPoint(world);
+    const bool unmoved = Unmoved(world);
+    if (!parent_ || (unmoved && parent_->chainKnownPlain())) {
+      localPosition_ = world;
+      localUnmoved_ = unmoved;
+    } else {
+      localPosition_ = parent_->InverseTransformPoint(world);
+      localUnmoved_ = Unmoved(localPosition_);
+    }
     Touch();
   }
   Quaternion rotation() const;
@@ -135,8 +143,12 @@ class Transform : public Object {
   std::uint64_t chainChanged() const;
   /// worldPose, with `depth` set to the number of transforms from this one up to the root.
   const WorldPose& UpdatePose(int& depth) const;
-  /// Works the pose out anew from the parent's (kept out of line, so the walk up stays light).
+  /// UpdatePose when the parent's pose does not hold at this count: walks up first.
+  const WorldPose& WalkPose(int& depth) const;
+  /// Works the pose out anew from the parent's.
   const WorldPose& ComputePose(const WorldPose& above) const;
+  /// ComputePose off its two quick ways (kept out of line, so the walk stays light).
+  const WorldPose& ComputeTurnedPose(const WorldPose& above) const;
   /// At the origin, unturned and unscaled (bit for bit): to or from such a parent a finite
   /// point without a -0 component maps onto itself exactly, so the arithmetic can be skipped.
   bool plain() const;
@@ -168,6 +180,9 @@ class Transform : public Object {
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
+  /// Unmoved(localPosition_), kept by the two setters: the position of what rides below plain
+  /// parents is read at every step.
+  bool localUnmoved_ = true;
   std::uint64_t changed_;
   // Whether the transform was plain at the change numbered plainAt_: parents are asked on
   // every position read and set below them, and seldom change.

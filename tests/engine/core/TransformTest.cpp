@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -153,6 +154,42 @@ TEST(Transform, ShortcutsBelowPlainParentsEndWhenAParentChanges) {
     EXPECT_TRUE(SameBits(radar.transform().worldPose(), fd.transform().worldPose()));
     EXPECT_TRUE(Vector3::Identical(radar.transform().position(), fd.transform().position()));
     engine::Destroy(&fa);
+  }
+}
+
+// Below plain parents a position read takes the local one as it is only for a point they map
+// onto themselves; a -0 or an infinite component goes through the arithmetic, whichever setter
+// put it there and whatever was set before.
+TEST(Transform, PositionsBelowPlainParentsFollowEverySetter) {
+  tarmac::test::TestEngine t;
+  auto& root = t.engine().CreateObject("Root");
+  auto& lane = root.AddChild(std::make_unique<engine::SceneObject>("Lane"));
+  auto& car = lane.AddChild(std::make_unique<engine::SceneObject>("Car"));
+  engine::Transform& c = car.transform();
+  const Vector3 where{12.5f, 0.0f, -7.25f};
+  const Vector3 negativeZero{-0.0f, 1.0f, 2.0f};
+  const Vector3 far{std::numeric_limits<float>::infinity(), 0.0f, 3.0f};
+  const Step steps[] = {
+      {"set in the world", [&] { c.SetPosition(where); }},
+      {"a -0 set locally", [&] { c.SetLocalPosition(negativeZero); }},
+      {"set in the world again", [&] { c.SetPosition(where); }},
+      {"a -0 set in the world", [&] { c.SetPosition(negativeZero); }},
+      {"set locally", [&] { c.SetLocalPosition(where); }},
+      {"an infinite one set locally", [&] { c.SetLocalPosition(far); }},
+      {"set locally again", [&] { c.SetLocalPosition(where); }},
+      {"an infinite one set in the world", [&] { c.SetPosition(far); }},
+      {"a -0 set in the world under a moved lane, which comes back", [&] {
+         lane.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+         c.SetPosition(negativeZero);
+         lane.transform().SetLocalPosition(Vector3::zero());
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.apply();
+    const engine::Transform& parent = lane.transform();
+    EXPECT_TRUE(Vector3::Identical(c.position(), parent.TransformPoint(c.localPosition())));
+    EXPECT_TRUE(Vector3::Identical(c.worldPose().position, parent.worldPose().Point(c.localPosition())));
   }
 }
 
