@@ -23,6 +23,7 @@ ObjectRegistry::Handle ObjectRegistry::Add(Object* object) {
 }
 
 void ObjectRegistry::Invalidate(std::uint32_t slot) {
+  ++drops_;
   auto& entries = Entries();
   if (slot == 0 || slot >= entries.size()) return;
   entries[slot].generation++;
@@ -30,6 +31,7 @@ void ObjectRegistry::Invalidate(std::uint32_t slot) {
 }
 
 void ObjectRegistry::Remove(std::uint32_t slot, std::uint32_t generation) {
+  ++drops_;
   auto& entries = Entries();
   if (slot == 0 || slot >= entries.size()) return;
   Entry& entry = entries[slot];

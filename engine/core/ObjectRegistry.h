@@ -26,6 +26,10 @@ class ObjectRegistry {
     return entry.generation == generation ? entry.object : nullptr;
   }
   static bool IsCurrent(std::uint32_t slot, std::uint32_t generation) { return Lookup(slot, generation) != nullptr; }
+  /// Grows with every Invalidate and Remove, the only calls that take an object from its slot:
+  /// while it stands, a handle reads what it read before (Add fills a slot only under a
+  /// generation no earlier handle has, so a handle that read null goes on reading null).
+  static std::uint64_t drops() { return drops_; }
   /// Number of slots holding a live object (tests check for leaks).
   static std::size_t liveCount();
 
@@ -40,6 +44,8 @@ class ObjectRegistry {
     return entries;
   }
   static std::vector<std::uint32_t>& FreeSlots();
+  // Not function-local: read on every kept pointer's check, so without a guard.
+  static inline std::uint64_t drops_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ class Ref {
   bool operator==(const T* other) const { return get() == other; }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   void reset() { slot_ = 0; generation_ = 0; }
+  /// Whether both are the very same handle, whether or not its target is still alive: what a
+  /// kept pointer checks so it need not look the handle up.
+  bool SameHandle(const Ref& other) const { return slot_ == other.slot_ && generation_ == other.generation_; }
 
  private:
   void Set(T* target) {

@@ -59,7 +59,7 @@ void Radar::OnFrame() {
     _stopArea = nullptr;
     area = nullptr;
   }
-  engine::WaypointMover* mover = _isRewind ? nullptr : _splineMove.get();
+  engine::WaypointMover* mover = _isRewind ? nullptr : mover_.get(_splineMove);
   if (!mover) return;
   const float dt = engine::Time::deltaTime();
   const bool stop = _somethingDetected || area;
@@ -76,7 +76,7 @@ void Radar::OnFrame() {
 
 void Radar::SetAnimatorEnabled(bool on) {
   engine::SceneObject* parent = gameObject().parent();
-  engine::Animator* animator = animator_.get();
+  engine::Animator* animator = animatorKept_.get(animator_);
   if (!animator || &animator->gameObject() != parent) {
     animator = parent ? parent->GetComponent<engine::Animator>() : nullptr;
     animator_ = animator;

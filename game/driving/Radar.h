@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/KeptPointer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/packages/WaypointMover.h"
@@ -56,6 +57,8 @@ class Radar : public engine::Component {
   /// The parent's first animator as last looked up: looked up again only when it is gone or is
   /// no longer on the parent, since components are only ever appended.
   engine::Ref<engine::Animator> animator_;
+  engine::KeptPointer<engine::Animator> animatorKept_;
+  engine::KeptPointer<engine::WaypointMover> mover_;
 };
 
 }  // namespace game

@@ -55,7 +55,7 @@ void WheelManager::OnDisable() {
 
 void WheelManager::OnFrame() {
   if (!_canRotate) return;
-  const engine::WaypointMover* mover = _splineMove.get();
+  const engine::WaypointMover* mover = mover_.get(_splineMove);
   _wheelSpeed = (mover ? mover->speed : 0.0f) * SpeedCoeff;
   // Kept within one turn so a long drive keeps its precision; the rotation is the same.
   _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
@@ -67,10 +67,11 @@ void WheelManager::OnFrame() {
   // The first wheel of a rotation takes its normalised form (the roll's comes kept); the others
   // copy that wheel's result.
   engine::Transform* rolling = nullptr;
-  auto turn = [](const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& q, bool unit,
-                 engine::Transform*& first) {
+  std::size_t index = 0;
+  auto turn = [this, &index](const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& q,
+                             bool unit, engine::Transform*& first) {
     for (const auto& ref : wheels) {
-      engine::Transform* wheel = ref.get();
+      engine::Transform* wheel = Wheel(index++, ref);
       if (!wheel) continue;
       if (first) {
         wheel->CopyLocalRotation(*first);

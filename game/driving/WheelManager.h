@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/KeptPointer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/packages/WaypointMover.h"
@@ -45,6 +47,14 @@ class WheelManager : public engine::Component {
   void StartWheels();
 
  private:
+  /// The wheel a handle of the lists reads (the rolling ones first, then the steering ones),
+  /// kept for the first wheels; any further ones are looked up each frame.
+  engine::Transform* Wheel(std::size_t index, const engine::Ref<engine::Transform>& ref) {
+    return index < kept_.size() ? kept_[index].get(ref) : ref.get();
+  }
+
+  std::array<engine::KeptPointer<engine::Transform>, 4> kept_;
+  engine::KeptPointer<engine::WaypointMover> mover_;
   /// The rolling angle of the last roll worked out, and that roll (normalised): a car that stands
   /// keeps it.
   bool rolled_ = false;

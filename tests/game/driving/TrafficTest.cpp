@@ -249,6 +249,67 @@ TEST_F(Traffic, WheelsRollWithTheMoverAndTheFrontOnesSteerWithTheTurnClampedTo60
   }
 }
 
+// The wheels, the movers and the detector keep what their handles read: a wheel destroyed, a list
+// entry or a mover handle replaced between two frames is followed from the very next one.
+TEST_F(Traffic, WheelsAndDetectorFollowTheirHandlesWhenAWheelIsDestroyedOrAHandleReplaced) {
+  using engine::Quaternion;
+  Load(Path("Road", 100, 400) + R"(,
+      { "name": "Car", "template": "Traffic/TrafficCar1",
+        "components": [ { "type": "WaypointMover", "pathContainer": "@Road#WaypointPath" } ] },
+      { "name": "Spare", "position": [140, 0, 0],
+        "components": [ { "type": "WaypointMover", "onStart": false, "speed": 2 } ] },
+      { "name": "Walker", "template": "Traffic/Pedestrian", "position": [120, 0, 0],
+        "components": [ { "type": "WaypointMover", "onStart": false } ] })");
+  Run(0.5);
+  auto* wheels = Find("Car")->GetComponent<game::WheelManager>();
+  ASSERT_EQ(wheels->_wheels.size(), 2u);
+  ASSERT_EQ(wheels->_frontWheels.size(), 2u);
+
+  // Destroyed inside a frame: the rest of that frame no longer turns it, though it is not freed yet.
+  engine::Transform* gone = wheels->_wheels[0].get();
+  const Quaternion held = gone->localRotation();
+  engine::Destroy(&gone->gameObject());
+  wheels->OnFrame();
+  EXPECT_TRUE(Quaternion::Identical(gone->localRotation(), held));
+  EXPECT_FALSE(Quaternion::Identical(wheels->_wheels[1]->localRotation(), held));
+  t.Frames(2);
+  EXPECT_EQ(wheels->_wheels[0].get(), nullptr);
+
+  // A steering wheel's entry swapped for another object: that one turns, the old wheel stays.
+  engine::Transform& spare = Find("Spare")->transform();
+  engine::Transform* old = wheels->_frontWheels[0].get();
+  wheels->_frontWheels[0] = &spare;
+  t.Frames(1);
+  const Quaternion left = old->localRotation();
+  EXPECT_TRUE(Quaternion::Identical(spare.localRotation(), wheels->_frontWheels[1]->localRotation()));
+  EXPECT_FALSE(Quaternion::Identical(spare.localRotation(), Quaternion::identity()));
+  t.Frames(1);
+  EXPECT_TRUE(Quaternion::Identical(old->localRotation(), left));
+
+  // The movers' handles swapped: the wheels roll with the new one and the detector brakes it.
+  WaypointMover* other = Mover("Spare");
+  wheels->_splineMove = other;
+  auto* radar = Find("Car/Radar")->GetComponent<game::Radar>();
+  radar->_splineMove = other;
+  radar->_somethingDetected = true;
+  t.Frames(1);
+  EXPECT_LT(other->speed, 2.0f);
+  EXPECT_EQ(Mover("Car")->speed, 8.0f);
+  EXPECT_LE(wheels->_wheelSpeed, 2.0f * game::WheelManager::SpeedCoeff);
+
+  // A stopped walker's animation stops; with its animator destroyed, it stops the new one.
+  SceneObject& walker = *Find("Walker");
+  walker.GetComponentInChildren<game::Radar>()->_somethingDetected = true;
+  t.Frames(1);
+  EXPECT_FALSE(walker.GetComponent<engine::Animator>()->enabled());
+  engine::Destroy(walker.GetComponent<engine::Animator>());
+  t.Frames(1);
+  auto& animator = walker.AddComponent<engine::Animator>();
+  ASSERT_TRUE(animator.enabled());
+  t.Frames(1);
+  EXPECT_FALSE(animator.enabled());
+}
+
 TEST_F(Traffic, PauseResumeAndRewindEventsStopAndStartTheTraffic) {
   Load(Path("Road", 100, 400) + R"(,
       { "name": "Car", "template": "Traffic/TrafficCar1",

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// What a Ref read when last looked up, for a caller that reads the same Ref every frame: while
+/// the registry dropped nothing since and the Ref is still the handle looked up, the lookup would
+/// give that very target, so it is not made. The handle is kept beside the pointer so the check
+/// reads neither the registry's entry nor the target.
+template <class T>
+class KeptPointer {
+ public:
+  /// `ref`'s target, or nullptr, exactly as `ref.get()`.
+  T* get(const Ref<T>& ref) {
+    const std::uint64_t drops = ObjectRegistry::drops();
+    if (at_ == drops && ref.SameHandle(handle_)) return target_;
+    target_ = ref.get();
+    handle_ = ref;
+    at_ = drops;
+    return target_;
+  }
+
+ private:
+  T* target_ = nullptr;
+  Ref<T> handle_;
+  /// The registry's drop count at the lookup; none matches before the first.
+  std::uint64_t at_ = ~std::uint64_t{0};
+};
+
+}  // namespace engine
