@@ -218,7 +218,10 @@ void Engine::RunListed(std::vector<Component*>& list, const char* hook, F& call)
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
     // The components lie apart in memory: the next one is fetched while this one runs.
-    if (i + 1 < count) __builtin_prefetch(list[i + 1]);
+    if (i + 1 < count) {
+      __builtin_prefetch(list[i + 1]);
+      __builtin_prefetch(reinterpret_cast<const char*>(list[i + 1]) + 64);
+    }
     if (!c || (kAskStarted && !c->started_)) continue;
     HookGuard::Run(*c, hook, [&] { call(*c); });
   }
