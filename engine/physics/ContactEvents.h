@@ -35,10 +35,14 @@ class ContactEvents {
     const std::vector<BodyT*>& bodies = roster.colliderBodies();
     // The box of each collider, by its place in the roster: the only list a step fills per
     // collider (the broad phase works its projections out from it as it reads them).
-    boxes_.resize(colliders.size());
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-      if (i + 1 < colliders.size()) __builtin_prefetch(colliders[i + 1]);  // each lies apart in memory
-      boxes_[i] = Kind::Measure(*colliders[i]);
+    // Measuring changes neither list, so their ends are read once.
+    const std::size_t n = colliders.size();
+    ColliderT* const* collider = colliders.data();
+    boxes_.resize(n);
+    typename Kind::Extent* box = boxes_.data();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + 1 < n) __builtin_prefetch(collider[i + 1]);  // each lies apart in memory
+      box[i] = Kind::Measure(*collider[i]);
     }
     current_.clear();
     // Room for twice as many touching pairs as there are colliders: a steady step allocates nothing.
