@@ -61,7 +61,7 @@ Quaternion Transform::rotation() const {
   return rotation_;
 }
 
-void Transform::SetRotation(const Quaternion& world) {
+void Transform::SetRotationAnew(const Quaternion& world) {
   const Transform* p = parent();
   if (!p) {
     localRotation_ = world.normalized();

@@ -81,7 +81,16 @@ class Transform : public Object {
     Touch();
   }
   Quaternion rotation() const;
-  void SetRotation(const Quaternion& world);
+  void SetRotation(const Quaternion& world) {
+    // The world turn last set, again, under a parent chain still all plain since: the local turn
+    // it gave (what a mover sets frame after frame along a stretch of its path).
+    if (parent_ && turnPlainAt_ == plainBreaks_ + 1 && Quaternion::Identical(world, turnWorld_)) {
+      localRotation_ = turnLocal_;
+      Touch();
+      return;
+    }
+    SetRotationAnew(world);
+  }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
   /// World scale as far as it can be told without skew.
@@ -139,6 +148,8 @@ class Transform : public Object {
       ++plainBreaks_;
     }
   }
+  /// SetRotation off its quick way.
+  void SetRotationAnew(const Quaternion& world);
   /// The largest change number on the chain from this transform up to the root.
   std::uint64_t chainChanged() const;
   /// worldPose, with `depth` set to the number of transforms from this one up to the root.
