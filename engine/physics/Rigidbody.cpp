@@ -101,12 +101,7 @@ void Rigidbody::Advance(float dt, const Vector3& gravity) {
     const float turn = angularVelocity.magnitude() * dt * Mathf::Rad2Deg;
     if (turn > 0.0f) t.SetRotation(Quaternion::AngleAxis(turn, angularVelocity) * t.rotation());
   }
-  force_ = acceleration_ = Vector3::zero();
-  finiteVelocity_ = velocity;
-  finiteAngularVelocity_ = angularVelocity;
-  const Vector3 now = t.position();
-  stepVelocity_ = dt > 0.0f ? (now - lastPosition_) / dt : Vector3::zero();
-  lastPosition_ = now;
+  Settle(dt);
 }
 
 }  // namespace engine

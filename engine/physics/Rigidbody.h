@@ -92,6 +92,11 @@ class Rigidbody : public Component {
   /// What Advance does for a kinematic body with no move pending.
   void Follow(float dt) {
     if (!MotionFinite()) RefuseMotion();
+    Settle(dt);
+  }
+  /// The end of every step: forces spent, the motion kept as the last finite one, and the step
+  /// velocity taken from where the transform went.
+  void Settle(float dt) {
     force_ = acceleration_ = Vector3::zero();
     finiteVelocity_ = velocity;
     finiteAngularVelocity_ = angularVelocity;
