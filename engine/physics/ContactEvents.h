@@ -35,14 +35,28 @@ class ContactEvents {
     const std::vector<BodyT*>& bodies = roster.colliderBodies();
     // The box of each collider, by its place in the roster: the only list a step fills per
     // collider (the broad phase works its projections out from it as it reads them).
-    // Measuring changes neither list, so their ends are read once.
+    // Measuring changes neither list, so their ends are read once. Each box is made in its place
+    // in the list: a box handed back through a temporary is written in pieces and read back
+    // whole, and the read waits for the pieces to reach memory.
     const std::size_t n = colliders.size();
     ColliderT* const* collider = colliders.data();
     boxes_.resize(n);
     typename Kind::Extent* box = boxes_.data();
     for (std::size_t i = 0; i < n; ++i) {
-      if (i + 1 < n) __builtin_prefetch(collider[i + 1]);  // each lies apart in memory
-      box[i] = Kind::Measure(*collider[i]);
+      // Each collider lies apart in memory and leads to its transform, which lies apart again:
+      // the colliders are fetched four ahead and the transforms two ahead, so that both have
+      // arrived by the time they are measured (one ahead leaves each a wait for the other).
+      if (i + 4 < n) {
+        __builtin_prefetch(collider[i + 4]);
+        __builtin_prefetch(reinterpret_cast<const char*>(collider[i + 4]) + 64);
+      }
+      if (i + 2 < n) {
+        const char* t = reinterpret_cast<const char*>(&collider[i + 2]->transform());
+        __builtin_prefetch(t);
+        __builtin_prefetch(t + 64);
+        __builtin_prefetch(t + 128);
+      }
+      ::new (static_cast<void*>(box + i)) typename Kind::Extent(Kind::Measure(*collider[i]));
     }
     current_.clear();
     // Room for twice as many touching pairs as there are colliders: a steady step allocates nothing.
