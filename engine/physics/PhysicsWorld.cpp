@@ -46,8 +46,20 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
   const std::vector<Rigidbody*>& bodies = roster_.bodies();
-  for (std::size_t i = 0; i < bodies.size(); ++i) {
-    if (i + 1 < bodies.size()) __builtin_prefetch(bodies[i + 1]);  // each lies apart in memory
+  const std::size_t n = bodies.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Bodies lie apart in memory, and each step reads the body's three lines and its transform:
+    // the bodies are fetched four ahead and their transforms two ahead.
+    if (i + 4 < n) {
+      __builtin_prefetch(bodies[i + 4]);
+      __builtin_prefetch(reinterpret_cast<const char*>(bodies[i + 4]) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(bodies[i + 4]) + 128);
+    }
+    if (i + 2 < n) {
+      const char* t = reinterpret_cast<const char*>(&bodies[i + 2]->transform());
+      __builtin_prefetch(t);
+      __builtin_prefetch(t + 64);
+    }
     bodies[i]->Step(dt, Physics::gravity);
   }
 }
