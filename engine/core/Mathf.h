@@ -74,6 +74,11 @@ class Mathf {
   }
   /// Wraps t into [0, length).
   static float Repeat(float t, float length) {
+    // From +0 up to twice a finite positive length the quotient's floor is 0 or 1, and t - 0 or
+    // t - length is exact (length <= t < 2 * length), so those two are the very bits of the
+    // division's way without its latency; -0, NaN and the rest take the division.
+    if (!std::signbit(t) && t < length + length && length > 0.0f && length < Infinity)
+      return t - (t >= length ? length : 0.0f);
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
   }
   /// Goes 0..length..0 as t grows.

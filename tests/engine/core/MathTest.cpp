@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -253,6 +255,27 @@ TEST(Mathf, AngleAndWrapHelpers) {
 
   const float repeats[][3] = {{5, 3, 2}, {-1, 3, 2}, {3, 3, 0}, {370, 360, 10}, {-0.5f, 1, 0.5f}};
   for (const auto& r : repeats) EXPECT_FLOAT_EQ(Mathf::Repeat(r[0], r[1]), r[2]) << r[0];
+
+  // The quick way for 0 <= t < 2 * length must leave what it does not cover to the division:
+  // -0 comes back +0, and an endless value or length gives NaN.
+  const float inf = Mathf::Infinity;
+  const float edges[][3] = {{-0.0f, 360, 0.0f},
+                            {360, 360, 0},
+                            {std::nextafter(720.0f, 0.0f), 360, 360 - 0x1p-14f},
+                            {720, 360, 0},
+                            {0x1.8p127f, 0x1p127f, 0x1p126f},
+                            {5, inf, NAN},
+                            {inf, 360, NAN},
+                            {NAN, 360, NAN}};
+  for (const auto& e : edges) {
+    const float r = Mathf::Repeat(e[0], e[1]);
+    if (std::isnan(e[2])) {
+      EXPECT_TRUE(std::isnan(r)) << e[0] << " in " << e[1] << ": " << r;
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(r), std::bit_cast<std::uint32_t>(e[2]))
+          << e[0] << " in " << e[1] << ": " << r;
+    }
+  }
 
   const float pingPongs[][3] = {{0, 2, 0}, {1, 2, 1}, {2, 2, 2}, {3, 2, 1}, {4, 2, 0}, {5.5f, 2, 1.5f}, {-1, 2, 1}};
   for (const auto& p : pingPongs) EXPECT_FLOAT_EQ(Mathf::PingPong(p[0], p[1]), p[2]) << p[0];
