@@ -1,6 +1,8 @@
 #include "engine/core/Quaternion.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
@@ -14,6 +16,63 @@ float WrapDegrees(double degrees) {
   return result >= 360.0f ? 0.0f : result;
 }
 
+// Sine and cosine by their series about 0, for |r| <= pi/4, where the terms left out are below
+// a unit of the last place.
+double SineNearZero(double r) {
+  const double r2 = r * r;
+  return r + r * r2 *
+                 (-1.0 / 6 +
+                  r2 * (1.0 / 120 +
+                        r2 * (-1.0 / 5040 +
+                              r2 * (1.0 / 362880 +
+                                    r2 * (-1.0 / 39916800 + r2 * (1.0 / 6227020800 + r2 * (-1.0 / 1307674368000)))))));
+}
+double CosineNearZero(double r) {
+  const double r2 = r * r;
+  return 1.0 + r2 * (-1.0 / 2 +
+                     r2 * (1.0 / 24 +
+                           r2 * (-1.0 / 720 +
+                                 r2 * (1.0 / 40320 +
+                                       r2 * (-1.0 / 3628800 +
+                                             r2 * (1.0 / 479001600 + r2 * (-1.0 / 87178291200 +
+                                                                           r2 * (1.0 / 20922789888000))))))));
+}
+
+// A double whose bits below a float's precision lie this many units or fewer from the halfway
+// point could round to the other float than the library's sine, a few units off either way.
+constexpr std::uint64_t kHalfwaySlack = 256;
+
+/// `v` (of float range) rounds to one float whatever its last kHalfwaySlack units.
+bool ClearOfHalfway(double v) {
+  constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+  constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+  return ((std::bit_cast<std::uint64_t>(v) & kBelowFloat) - (kHalfway - kHalfwaySlack)) > 2 * kHalfwaySlack;
+}
+
+/// The sine and cosine of `half`, the half angle of `degrees`, from the series, for degrees in
+/// [2^-60, 360): true when both are sure to round to the floats the library's values round to.
+/// A rotation about one axis alone takes nothing else of them (the other terms are signed zeros
+/// and ones), so its floats are the library's; checked for every float of that range.
+bool SeriesHalfSines(float degrees, double half, double& sine, double& cosine) {
+  if (!(degrees >= 0x1p-60f && degrees < 360.0f)) return false;
+  // pi / 2 and pi as a double and the rest; taking the first off is exact at these angles.
+  constexpr double kHalfPi = 0x1.921fb54442d18p0, kHalfPiRest = 0x1.1a62633145c07p-54;
+  constexpr double kPi = 0x1.921fb54442d18p1, kPiRest = 0x1.1a62633145c07p-53;
+  if (half < kHalfPi / 2) {
+    sine = SineNearZero(half);
+    cosine = CosineNearZero(half);
+  } else if (half < kPi * 0.75) {
+    const double r = (half - kHalfPi) - kHalfPiRest;
+    sine = CosineNearZero(r);
+    cosine = -SineNearZero(r);
+  } else {
+    const double r = (half - kPi) - kPiRest;
+    sine = -SineNearZero(r);
+    cosine = -CosineNearZero(r);
+  }
+  return ClearOfHalfway(sine) && ClearOfHalfway(cosine);
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
@@ -22,12 +81,20 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
   const double hy = y * (std::numbers::pi / 360.0);
   const double hz = z * (std::numbers::pi / 360.0);
   // The sine and cosine of a zero angle are exactly itself and 1: most rotations leave two of
-  // the three angles at zero, and the calls are the costly part.
-  auto sine = [](double h) { return h == 0.0 ? h : std::sin(h); };
-  auto cosine = [](double h) { return h == 0.0 ? 1.0 : std::cos(h); };
-  const double sx = sine(hx), cx = cosine(hx);
-  const double sy = sine(hy), cy = cosine(hy);
-  const double sz = sine(hz), cz = cosine(hz);
+  // the three angles at zero, and the calls are the costly part. With a single angle left, the
+  // series serves where its floats are sure.
+  const bool alone = (hx != 0.0) + (hy != 0.0) + (hz != 0.0) == 1;
+  auto sines = [alone](float degrees, double h, double& s, double& c) {
+    s = h;
+    c = 1.0;
+    if (h == 0.0 || (alone && SeriesHalfSines(degrees, h, s, c))) return;
+    s = std::sin(h);
+    c = std::cos(h);
+  };
+  double sx, cx, sy, cy, sz, cz;
+  sines(x, hx, sx, cx);
+  sines(y, hy, sy, cy);
+  sines(z, hz, sz, cz);
   // qy * qx * qz expanded.
   return Quaternion{static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
                     static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)}

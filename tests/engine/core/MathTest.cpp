@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/LogCapture.h"
@@ -60,6 +62,46 @@ TEST(Quaternion, EulerRoundTripsIntoZeroTo360) {
       EXPECT_NEAR(Mathf::DeltaAngle(e[i], c.out[i]), 0.0f, 2e-3f) << "component " << i << " = " << e[i];
     }
     EXPECT_LT(Quaternion::Angle(Quaternion::Euler(e), Quaternion::Euler(c.in)), 0.05f);
+  }
+}
+
+// Euler with the library's sine and cosine for every angle, zero or not.
+Quaternion LibraryEuler(float x, float y, float z) {
+  const double hx = x * (std::numbers::pi / 360.0), hy = y * (std::numbers::pi / 360.0),
+               hz = z * (std::numbers::pi / 360.0);
+  const double sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz),
+               cz = std::cos(hz);
+  return Quaternion{static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
+                    static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)}
+      .normalized();
+}
+
+TEST(Quaternion, EulerAboutOneAxisGivesTheLibrarysBits) {
+  // Spread over every binade below a turn, and the closest floats around each eighth of a turn,
+  // where the half angle's sine or cosine comes near 0 or 1 or changes its way of reduction.
+  std::vector<float> angles;
+  for (std::uint32_t bits = 0; bits < std::bit_cast<std::uint32_t>(360.0f); bits += 4093)
+    angles.push_back(std::bit_cast<float>(bits));
+  for (int eighth = 1; eighth <= 8; ++eighth) {
+    float down = 45.0f * eighth, up = down;
+    for (int i = 0; i < 64; ++i) {
+      angles.push_back(down = std::nextafter(down, 0.0f));
+      if (eighth < 8) angles.push_back(up = std::nextafter(up, 360.0f));
+    }
+    angles.push_back(45.0f * eighth);
+  }
+  for (const float zero : {0.0f, -0.0f}) {
+    for (const float a : angles) {
+      const Quaternion cases[][2] = {{Quaternion::Euler(a, zero, zero), LibraryEuler(a, zero, zero)},
+                                     {Quaternion::Euler(zero, a, zero), LibraryEuler(zero, a, zero)},
+                                     {Quaternion::Euler(zero, zero, a), LibraryEuler(zero, zero, a)}};
+      for (int axis = 0; axis < 3; ++axis) {
+        const Quaternion &got = cases[axis][0], &want = cases[axis][1];
+        ASSERT_TRUE(Quaternion::Identical(got, want))
+            << std::hexfloat << a << " about axis " << axis << " with zeros " << zero << ": " << got.x << " " << got.y
+            << " " << got.z << " " << got.w << " against " << want.x << " " << want.y << " " << want.z << " " << want.w;
+      }
+    }
   }
 }
 
