@@ -72,6 +72,7 @@ void WaypointMover::BuildMotion() {
   lap_.clear();
   cumulative_.clear();
   legs_.clear();
+  legKept_ = false;
   lapLength_ = 0.0f;
   finiteLap_ = true;
   distance_ = 0.0f;
@@ -109,6 +110,8 @@ void WaypointMover::BuildMotion() {
     leg.length = leg.end - leg.start;
     leg.facing = Quaternion::LookRotation(leg.delta);
     leg.turns = leg.delta.sqrMagnitude() > 1e-8f;
+    leg.first = i == 0;
+    leg.last = i + 2 == lap_.size();
     legs_.push_back(leg);
   }
 }
@@ -150,29 +153,31 @@ void WaypointMover::Advance(float metres) {
 
 void WaypointMover::ApplyPose() {
   Transform& t = transform();
-  // A lap of one point has no legs; one of two or more points has one fewer legs than points.
-  if (legs_.empty()) {
-    if (!lap_.empty()) t.SetPosition(lap_.front());
-    return;
-  }
   // The leg the distance falls in: the last one whose start is at or before it. A finite lap's
   // starts climb, so the leg placed on last or the one after it answers without a search.
-  const std::size_t last = legs_.size() - 1;
-  auto holds = [&](std::size_t k) {
-    return (k == 0 || legs_[k].start <= distance_) && (k == last || distance_ < legs_[k].end);
-  };
-  std::size_t i = std::min(segment_, last);
-  if (!finiteLap_ || !holds(i)) {
-    if (finiteLap_ && i < last && holds(i + 1)) {
-      ++i;
-    } else {
-      const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
-      i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
-      i = std::min(i, last);
+  auto holds = [&](const Leg& leg) { return (leg.first || leg.start <= distance_) && (leg.last || distance_ < leg.end); };
+  if (!(legKept_ && finiteLap_ && holds(leg_))) {
+    // A lap of one point has no legs; one of two or more points has one fewer legs than points.
+    if (legs_.empty()) {
+      if (!lap_.empty()) t.SetPosition(lap_.front());
+      return;
     }
+    const std::size_t last = legs_.size() - 1;
+    std::size_t i = std::min(segment_, last);
+    if (!finiteLap_ || !holds(legs_[i])) {
+      if (finiteLap_ && i < last && holds(legs_[i + 1])) {
+        ++i;
+      } else {
+        const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
+        i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (after - cumulative_.begin()) - 1));
+        i = std::min(i, last);
+      }
+    }
+    segment_ = i;
+    leg_ = legs_[i];
+    legKept_ = true;
   }
-  segment_ = i;
-  const Leg& leg = legs_[i];
+  const Leg& leg = leg_;
   const float along = leg.length > 0.0f ? Mathf::Clamp01((distance_ - leg.start) / leg.length) : 0.0f;
   t.SetPosition(leg.from + leg.delta * along);
   if (orientToPath && leg.turns) t.SetRotation(leg.facing);

@@ -26,9 +26,8 @@ class WaypointMover : public Component {
   // then lies on as few cache lines as it can.
 
   /// One stretch of the lap between two lap points, with what placing an object on it needs
-  /// worked out once: the same every frame along it. One to a cache line, as a frame reads all
-  /// of it.
-  struct alignas(64) Leg {
+  /// worked out once: the same every frame along it.
+  struct Leg {
     /// Distance along the lap at `from` and at the next point, and the difference.
     float start = 0.0f;
     float end = 0.0f;
@@ -39,16 +38,23 @@ class WaypointMover : public Component {
     /// Facing along the leg; `turns`: the leg is long enough to face along.
     Quaternion facing;
     bool turns = false;
+    /// The first and the last leg of the lap: their starts and ends bound nothing.
+    bool first = false;
+    bool last = false;
   };
 
-  std::vector<Leg> legs_;
   float distance_ = 0.0f;
   float lapLength_ = 0.0f;
+  /// The leg placed on last, a copy of legs_[segment_] (while legKept_): a frame along it reads
+  /// no other memory than the mover's.
+  Leg leg_;
   /// The segment the object was placed on last: where the next placing looks first.
   std::size_t segment_ = 0;
   bool built_ = false;
   bool playing_ = false;
   bool finiteLap_ = true;
+  /// leg_ is legs_[segment_] of the lap as built now.
+  bool legKept_ = false;
 
  public:
   WaypointMover() = default;
@@ -103,6 +109,7 @@ class WaypointMover : public Component {
   void Advance(float metres);
   void ApplyPose();
 
+  std::vector<Leg> legs_;
   std::vector<Vector3> lap_;
   std::vector<float> cumulative_;  // distance along the lap at each lap point
 };

@@ -136,15 +136,21 @@ TEST_F(WaypointMoverTest, SpeedZeroStandsStillSafelyAndMovesOnFromThere) {
 }
 
 TEST_F(WaypointMoverTest, ANewPathTakesOverFromItsStartWithItsOwnStretches) {
-  t.Seconds(3.0);  // on the square's second side, facing +z
+  // On the square's first side the new start falls in the stretch placed on last, on its second
+  // side it does not: neither may place the car on the square again.
   auto& back = t.engine().CreateObject("Back").AddComponent<WaypointPath>();
   back.points = {{50, 0, 20}, {30, 0, 20}, {30, 0, 40}};
-  mover.SetPath(&back);
-  ExpectAt(position(), {50, 0, 20});
-  t.Seconds(1.0);
-  ExpectAt(position(), {45, 0, 20});
-  EXPECT_NEAR(mover.transform().eulerAngles().y, 270.0f, 0.1f);  // facing -x
-  EXPECT_FLOAT_EQ(mover.lapLength(), 40.0f);
+  for (double before : {1.0, 3.0}) {
+    SCOPED_TRACE(before);
+    mover.SetPath(&path);
+    t.Seconds(before);
+    mover.SetPath(&back);
+    ExpectAt(position(), {50, 0, 20});
+    t.Seconds(1.0);
+    ExpectAt(position(), {45, 0, 20});
+    EXPECT_NEAR(mover.transform().eulerAngles().y, 270.0f, 0.1f);  // facing -x
+    EXPECT_FLOAT_EQ(mover.lapLength(), 40.0f);
+  }
 }
 
 TEST_F(WaypointMoverTest, OpenPathOfChildrenStopsAtItsEndWithoutRepeat) {
