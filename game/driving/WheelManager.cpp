@@ -18,16 +18,17 @@ namespace {
 /// kept for the angles turned last and shared by every car: cars that move alike turn their
 /// wheels through the very same angles, and working out a roll is the costly part of their frame.
 const engine::Quaternion& RollOf(float angle) {
+  // Every slot starts as the roll of +0, which is the identity bit for bit, so none needs a
+  // mark of use.
   struct Slot {
     std::uint32_t angle = 0;
-    bool used = false;
     engine::Quaternion roll;
   };
   constexpr std::uint32_t kSlots = 256;
   static Slot slots[kSlots];
   const auto bits = std::bit_cast<std::uint32_t>(angle);
   Slot& slot = slots[(bits ^ (bits >> 13)) % kSlots];
-  if (!slot.used || slot.angle != bits) slot = {bits, true, engine::Quaternion::Euler(angle, 0.0f, 0.0f).normalized()};
+  if (slot.angle != bits) slot = {bits, engine::Quaternion::Euler(angle, 0.0f, 0.0f).normalized()};
   return slot.roll;
 }
 
@@ -64,25 +65,14 @@ void WheelManager::OnFrame() {
     roll_ = RollOf(_wheelAngle);
     rolled_ = true;
   }
-  // The first wheel of a rotation takes its normalised form (the roll's comes kept); the others
-  // copy that wheel's result.
-  engine::Transform* rolling = nullptr;
-  std::size_t index = 0;
-  auto turn = [this, &index](const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& q,
-                             bool unit, engine::Transform*& first) {
-    for (const auto& ref : wheels) {
-      engine::Transform* wheel = Wheel(index++, ref);
-      if (!wheel) continue;
-      if (first) {
-        wheel->CopyLocalRotation(*first);
-      } else {
-        if (unit) wheel->SetNormalizedLocalRotation(q);
-        else wheel->SetLocalRotation(q);
-        first = wheel;
-      }
-    }
-  };
-  turn(_wheels, roll_, true, rolling);
+  // Every wheel of a rotation takes its normalised form: what the first one would make of it and
+  // the others copy.
+  const bool kept = WheelsKept() || KeepWheels();
+  if (kept) {
+    for (std::size_t i = 0; i < rear_; ++i) kept_[i]->SetNormalizedLocalRotation(roll_);
+  } else {
+    TurnLookedUp(_wheels, roll_);
+  }
   // The yaw is read as 0..360, so crossing north gives a jump that the clamp keeps in bounds.
   const engine::Quaternion& local = transform().localRotation();
   if (!engine::Quaternion::Identical(local, yawOf_)) {
@@ -94,12 +84,51 @@ void WheelManager::OnFrame() {
   _lastAngle = yaw;
   // Without steering (a +0 exactly) the front wheels take the very rotation of the rear ones.
   const bool straight = steer == 0.0f && !std::signbit(steer);
-  if (straight) {
-    turn(_frontWheels, roll_, true, rolling);
+  const engine::Quaternion front = straight ? roll_ : engine::Quaternion::Euler(_wheelAngle, steer, 0.0f).normalized();
+  if (kept) {
+    for (std::size_t i = rear_; i < rear_ + front_; ++i) kept_[i]->SetNormalizedLocalRotation(front);
   } else {
-    engine::Transform* steering = nullptr;
-    turn(_frontWheels, engine::Quaternion::Euler(_wheelAngle, steer, 0.0f), false, steering);
+    TurnLookedUp(_frontWheels, front);
   }
+}
+
+bool WheelManager::WheelsKept() const {
+  if (wheelsAt_ != engine::ObjectRegistry::drops() || _wheels.size() != keptRear_ ||
+      _frontWheels.size() != keptFront_)
+    return false;
+  for (std::size_t i = 0; i < keptRear_; ++i)
+    if (!_wheels[i].SameHandle(handles_[i])) return false;
+  for (std::size_t i = 0; i < keptFront_; ++i)
+    if (!_frontWheels[i].SameHandle(handles_[keptRear_ + i])) return false;
+  return true;
+}
+
+bool WheelManager::KeepWheels() {
+  if (_wheels.size() + _frontWheels.size() > kKeptWheels) {
+    wheelsAt_ = ~std::uint64_t{0};
+    return false;
+  }
+  keptRear_ = static_cast<std::uint8_t>(_wheels.size());
+  keptFront_ = static_cast<std::uint8_t>(_frontWheels.size());
+  rear_ = 0;
+  front_ = 0;
+  std::size_t at = 0;
+  for (const auto& ref : _wheels) {
+    handles_[at++] = ref;
+    if (engine::Transform* wheel = ref.get()) kept_[rear_++] = wheel;
+  }
+  for (const auto& ref : _frontWheels) {
+    handles_[at++] = ref;
+    if (engine::Transform* wheel = ref.get()) kept_[rear_ + front_++] = wheel;
+  }
+  wheelsAt_ = engine::ObjectRegistry::drops();
+  return true;
+}
+
+void WheelManager::TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels,
+                                const engine::Quaternion& unit) {
+  for (const auto& ref : wheels)
+    if (engine::Transform* wheel = ref.get()) wheel->SetNormalizedLocalRotation(unit);
 }
 
 void WheelManager::StopWheels() { _canRotate = false; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,13 +48,26 @@ class WheelManager : public engine::Component {
   void StartWheels();
 
  private:
-  /// The wheel a handle of the lists reads (the rolling ones first, then the steering ones),
-  /// kept for the first wheels; any further ones are looked up each frame.
-  engine::Transform* Wheel(std::size_t index, const engine::Ref<engine::Transform>& ref) {
-    return index < kept_.size() ? kept_[index].get(ref) : ref.get();
-  }
+  /// Whether the wheels kept last still are the ones the lists' handles read: the registry
+  /// dropped nothing since and the lists hold the very same handles. Checked once a frame
+  /// instead of once a wheel; a handle that read null goes on reading null meanwhile.
+  bool WheelsKept() const;
+  /// Looks the lists' wheels up and keeps them; false when there are more than it keeps.
+  bool KeepWheels();
+  /// Sets `unit` on the wheels the handles read now, one lookup each (lists longer than the
+  /// kept ones).
+  static void TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& unit);
 
-  std::array<engine::KeptPointer<engine::Transform>, 4> kept_;
+  static constexpr std::size_t kKeptWheels = 4;
+  /// The registry's drop count when the wheels were kept; none matches before the first.
+  std::uint64_t wheelsAt_ = ~std::uint64_t{0};
+  std::uint8_t keptRear_ = 0;
+  std::uint8_t keptFront_ = 0;
+  /// The wheels the kept handles read, the rolling ones first, the missing ones left out.
+  std::uint8_t rear_ = 0;
+  std::uint8_t front_ = 0;
+  std::array<engine::Transform*, kKeptWheels> kept_{};
+  std::array<engine::Ref<engine::Transform>, kKeptWheels> handles_;
   engine::KeptPointer<engine::WaypointMover> mover_;
   /// The rolling angle of the last roll worked out, and that roll (normalised): a car that stands
   /// keeps it.

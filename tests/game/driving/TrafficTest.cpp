@@ -258,6 +258,7 @@ TEST_F(Traffic, WheelsAndDetectorFollowTheirHandlesWhenAWheelIsDestroyedOrAHandl
         "components": [ { "type": "WaypointMover", "pathContainer": "@Road#WaypointPath" } ] },
       { "name": "Spare", "position": [140, 0, 0],
         "components": [ { "type": "WaypointMover", "onStart": false, "speed": 2 } ] },
+      { "name": "Extra", "position": [160, 0, 0] },
       { "name": "Walker", "template": "Traffic/Pedestrian", "position": [120, 0, 0],
         "components": [ { "type": "WaypointMover", "onStart": false } ] })");
   Run(0.5);
@@ -285,6 +286,18 @@ TEST_F(Traffic, WheelsAndDetectorFollowTheirHandlesWhenAWheelIsDestroyedOrAHandl
   EXPECT_FALSE(Quaternion::Identical(spare.localRotation(), Quaternion::identity()));
   t.Frames(1);
   EXPECT_TRUE(Quaternion::Identical(old->localRotation(), left));
+
+  // A list grown past the wheels kept turns its new wheel with the rest; shrunk back, it leaves it.
+  engine::Transform& extra = Find("Extra")->transform();
+  wheels->_wheels.push_back(&extra);
+  t.Frames(1);
+  EXPECT_TRUE(Quaternion::Identical(extra.localRotation(), wheels->_wheels[1]->localRotation()));
+  EXPECT_FALSE(Quaternion::Identical(extra.localRotation(), Quaternion::identity()));
+  wheels->_wheels.pop_back();
+  const Quaternion dropped = extra.localRotation();
+  t.Frames(1);
+  EXPECT_TRUE(Quaternion::Identical(extra.localRotation(), dropped));
+  EXPECT_FALSE(Quaternion::Identical(wheels->_wheels[1]->localRotation(), dropped));
 
   // The movers' handles swapped: the wheels roll with the new one and the detector brakes it.
   WaypointMover* other = Mover("Spare");
