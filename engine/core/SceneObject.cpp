@@ -42,6 +42,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  ++componentsAdded_;
   if (activeInHierarchy()) {
     std::vector<Component*> added{&c};
     Engine::Current().Activate(added);

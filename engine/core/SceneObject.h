@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class SceneObject : public Object {
   /// Adds a component. On an object in an active loaded hierarchy it is created and enabled at
   /// once; otherwise that happens when the object is first activated.
   Component& AddComponent(std::unique_ptr<Component> component);
+  /// How many components have joined any object so far: while it stands, no object gained one.
+  static std::uint64_t componentsAdded() { return componentsAdded_; }
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
@@ -128,6 +131,7 @@ class SceneObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;
+  static inline std::uint64_t componentsAdded_ = 0;
 };
 
 /// Marks an object (or a component) destroyed: disabled and detached at once, freed at the end

@@ -5,6 +5,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsDispatch.h"
 
 namespace engine {
 
@@ -49,8 +50,12 @@ class Collider : public Component {
   friend class PhysicsWorld;
   template <class, class>
   friend class PhysicsRoster;
+  template <class>
+  friend class ContactEvents;
   std::uint32_t serial_ = 0;
   int slot_ = -1;
+  /// The hooks this collider's events can reach, as the physics step last found them.
+  mutable PhysicsDispatch::KeptHooks keptHooks_;
 };
 
 }  // namespace engine

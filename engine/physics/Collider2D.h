@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderShape2D.h"
+#include "engine/physics/PhysicsDispatch.h"
 
 namespace engine {
 
@@ -44,8 +45,12 @@ class Collider2D : public Component {
   friend class PhysicsWorld2D;
   template <class, class>
   friend class PhysicsRoster;
+  template <class>
+  friend class ContactEvents;
   std::uint32_t serial_ = 0;
   int slot_ = -1;
+  /// The hooks this collider's events can reach, as the physics step last found them.
+  mutable PhysicsDispatch::KeptHooks keptHooks_;
 };
 
 }  // namespace engine

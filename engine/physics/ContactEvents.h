@@ -126,17 +126,24 @@ class ContactEvents {
       const ColliderT* o = otherRef.get();
       return s && o && s->isActiveAndEnabled() && o->isActiveAndEnabled();
     };
-    if (!live()) return;
-    ColliderT& self = *selfRef;
-    ColliderT& other = *otherRef;
+    // The first check, with the two colliders it finds kept for the delivery.
+    ColliderT* selfLive = selfRef.get();
+    ColliderT* otherLive = otherRef.get();
+    if (!(selfLive && otherLive && selfLive->isActiveAndEnabled() && otherLive->isActiveAndEnabled())) return;
+    ColliderT& self = *selfLive;
+    ColliderT& other = *otherLive;
     BodyT* body = (sideA ? e.bodyA : e.bodyB).get();
+    SceneObject* bodyObject = body ? &body->gameObject() : nullptr;
+    const int phase = static_cast<int>(e.phase);
+    const unsigned hook = e.trigger ? Kind::kTriggerHookBits[phase] : Kind::kCollisionHookBits[phase];
+    // Most stays reach no one: no component on either object overrides their hook. Which hooks
+    // the two objects' components override is kept by the collider from one step to the next.
+    if (!(PhysicsDispatch::HooksOf(self.gameObject(), bodyObject, self.keptHooks_) & hook)) return;
     // The kept list is lent to this delivery and taken back after it: no allocation per event.
     std::vector<Ref<Component>> receivers;
     receivers.swap(receivers_);
     receivers.clear();
-    const int phase = static_cast<int>(e.phase);
-    PhysicsDispatch::Receivers(self.gameObject(), body ? &body->gameObject() : nullptr,
-                               e.trigger ? Kind::kTriggerHookBits[phase] : Kind::kCollisionHookBits[phase], receivers);
+    PhysicsDispatch::Receivers(self.gameObject(), bodyObject, hook, receivers);
     if (e.trigger) {
       PhysicsDispatch::Deliver(receivers, Kind::kTriggerHooks[phase], live,
                                [&other, &e](Component& c) { Kind::Trigger(c, e.phase, other); });

@@ -18,4 +18,13 @@ void PhysicsDispatch::Receivers(SceneObject& object, SceneObject* bodyObject, un
       if (hears(*c)) out.emplace_back(c.get());
 }
 
+unsigned PhysicsDispatch::GatherHooks(const SceneObject& object, const SceneObject* bodyObject, KeptHooks& kept) {
+  unsigned hooks = 0;
+  for (const auto& c : object.components()) hooks |= c->classInfo().physicsHooks;
+  if (bodyObject)
+    for (const auto& c : bodyObject->components()) hooks |= c->classInfo().physicsHooks;
+  kept = {SceneObject::componentsAdded() + 1, &object, bodyObject, hooks};
+  return hooks;
+}
+
 }  // namespace engine

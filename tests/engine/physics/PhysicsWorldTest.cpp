@@ -218,6 +218,44 @@ TEST_F(PhysicsWorldTest, DeactivatingOrDisablingForgetsWithoutExitAndComingBackE
   }
 }
 
+TEST_F(PhysicsWorldTest, StaysThatReachedNoOneReachAListenerThatJoinsEitherSideLater) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& zone, SceneObject& hull, SceneObject& other)> join;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"listener added to the zone", [](SceneObject& zone, SceneObject&, SceneObject&) { zone.AddComponent<ContactRecorder>(); },
+       "Zone:Stay:Hull"},
+      {"listener added to the body's object",
+       [](SceneObject&, SceneObject& hull, SceneObject&) { hull.parent()->AddComponent<ContactRecorder>(); }, "Car:Stay:Zone"},
+      {"collider moved under a body that has one",
+       [](SceneObject&, SceneObject& hull, SceneObject& other) { hull.transform().SetParent(&other.transform()); },
+       "Other:Stay:Zone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContactRecorder::log.clear();
+    t.engine().LoadEmptyScene();
+    SceneObject& zone = Object("Zone", {0, 0, 0});
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.size = {4, 4, 4};
+    box.isTrigger = true;
+    SceneObject& car = Object("Car", {0, 0, 0});
+    Body(car, true);
+    SceneObject& hull = Object("Hull", {0, 0, 0}, &car);
+    hull.AddComponent<SphereCollider>().radius = 0.5f;
+    SceneObject& other = Object("Other", {0, 0, 0});
+    Body(other, true);
+    other.AddComponent<ContactRecorder>();
+    Steps(3);  // touching all along, heard by no one
+    EXPECT_TRUE(ContactRecorder::log.empty());
+    c.join(zone, hull, other);
+    Steps(2);
+    EXPECT_EQ(ContactRecorder::Count(c.heard), 2);
+  }
+}
+
 TEST_F(PhysicsWorldTest, DestroyedObjectsNeverHearOrCauseEventsAgain) {
   Zone("Zone", {0, 0, 0}, {4, 4, 4});
   SceneObject& ball = Ball("Ball", {0, 0, 0});
