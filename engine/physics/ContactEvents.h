@@ -118,18 +118,19 @@ class ContactEvents {
     Vec velocityB;
   };
 
+  /// Both colliders of an event still there, active and enabled: the event may go on.
+  static bool Live(const ColliderT* self, const ColliderT* other) {
+    return self && other && self->isActiveAndEnabled() && other->isActiveAndEnabled();
+  }
+
   void DeliverSide(const Event& e, bool sideA) {
     const Ref<ColliderT>& selfRef = sideA ? e.a : e.b;
     const Ref<ColliderT>& otherRef = sideA ? e.b : e.a;
-    auto live = [&selfRef, &otherRef] {
-      const ColliderT* s = selfRef.get();
-      const ColliderT* o = otherRef.get();
-      return s && o && s->isActiveAndEnabled() && o->isActiveAndEnabled();
-    };
+    auto live = [&selfRef, &otherRef] { return Live(selfRef.get(), otherRef.get()); };
     // The first check, with the two colliders it finds kept for the delivery.
     ColliderT* selfLive = selfRef.get();
     ColliderT* otherLive = otherRef.get();
-    if (!(selfLive && otherLive && selfLive->isActiveAndEnabled() && otherLive->isActiveAndEnabled())) return;
+    if (!Live(selfLive, otherLive)) return;
     ColliderT& self = *selfLive;
     ColliderT& other = *otherLive;
     BodyT* body = (sideA ? e.bodyA : e.bodyB).get();
