@@ -26,7 +26,7 @@ bool BroadPhase::TakeWiderAxis(std::size_t live, const double sum[2], const doub
 
 void BroadPhase::Resize(std::size_t n) {
   places_.resize(n + 1);
-  places_[n] = {{{kNowhere, kNowhere}, {kNowhere, kNowhere}}, -1};
+  places_[n] = {{{kNowhere, kNowhere}, {kNowhere, kNowhere}}, -1, 0};
 }
 
 std::size_t BroadPhase::Order(std::size_t from, bool allFinite, bool fresh) {

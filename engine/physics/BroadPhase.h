@@ -25,13 +25,15 @@ class BroadPhase {
   /// coordinate that is not finite meets nothing.
   template <class F>
   void Run(const std::vector<Box>& boxes, F&& visit) {
-    Run(boxes.size(), [&boxes](std::size_t i) { return boxes[i]; }, visit);
+    const auto box = [&boxes](std::size_t i) { return boxes[i]; };
+    Run(boxes.size(), box, [](std::size_t i) { return static_cast<std::int32_t>(i); }, visit);
   }
 
   /// The same for `n` boxes that `box(i)` works out when asked, the same box each time: a
-  /// caller whose volumes are measured otherwise needs no list of boxes of its own.
-  template <class Project, class F>
-  void Run(std::size_t n, Project&& box, F&& visit) {
+  /// caller whose volumes are measured otherwise needs no list of boxes of its own. Two boxes
+  /// of the same `group(i)` are never reported.
+  template <class Project, class Group, class F>
+  void Run(std::size_t n, Project&& box, Group&& group, F&& visit) {
     bool fresh = places_.size() != n + 1;
     if (fresh) Resize(n);
     if (fresh || ++stepsOnAxis_ >= kStepsOnAxis) {
@@ -51,6 +53,7 @@ class BroadPhase {
     for (std::size_t k = 0; k < n; ++k) {
       Place& p = places_[k];
       p.box = box(static_cast<std::size_t>(p.index));
+      p.group = group(static_cast<std::size_t>(p.index));
       total += p.box.lo[0] + p.box.lo[1] + p.box.hi[0] + p.box.hi[1];
       const float v = p.box.lo[a];
       if (v < last && from == n) from = k;
@@ -92,6 +95,7 @@ class BroadPhase {
   struct Place {
     Box box;
     int index;
+    std::int32_t group;
   };
 
   /// The low end of a box that meets nothing: past every finite end.
@@ -135,15 +139,18 @@ class BroadPhase {
   /// (the ones that meet nothing, then the one past the end), so a run along it stops there
   /// without a count. A box further down the list starts no lower along A than this one, and
   /// one that the run reaches starts no higher than this one ends: of the overlap test only the
-  /// other three comparisons are left.
+  /// other three comparisons are left, and the group's. They are joined without branches: a
+  /// box mostly meets nothing there but boxes of its own group (a car's detector on the car).
   template <int A, class F>
   void Sweep(std::size_t live, F& visit) const {
     constexpr int B = 1 - A;
     const Place* places = places_.data();
     for (std::size_t k = 0; k < live; ++k) {
       const Box box = places[k].box;
+      const std::int32_t group = places[k].group;
       for (const Place* other = places + k + 1; other->box.lo[A] <= box.hi[A]; ++other)
-        if (box.lo[A] <= other->box.hi[A] && box.lo[B] <= other->box.hi[B] && other->box.lo[B] <= box.hi[B])
+        if ((box.lo[A] <= other->box.hi[A]) & (box.lo[B] <= other->box.hi[B]) & (other->box.lo[B] <= box.hi[B]) &
+            (other->group != group))
           visit(places[k].index, other->index);
     }
   }

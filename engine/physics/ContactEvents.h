@@ -32,7 +32,6 @@ class ContactEvents {
   /// Finds the pairs touching now and queues the events of what changed since the last step.
   void Detect(PhysicsRoster<ColliderT, BodyT>& roster) {
     const std::vector<ColliderT*>& colliders = roster.colliders();
-    const std::vector<BodyT*>& bodies = roster.colliderBodies();
     // The box of each collider, by its place in the roster: the only list a step fills per
     // collider (the broad phase works its projections out from it as it reads them).
     // Measuring changes neither list, so their ends are read once. Each box is made in its place
@@ -61,9 +60,12 @@ class ContactEvents {
     current_.clear();
     // Room for twice as many touching pairs as there are colliders: a steady step allocates nothing.
     contacts_.Reserve(2 * colliders.size(), current_);
-    broadPhase_.Run(boxes_.size(), Kind::Projection(boxes_), [this, &colliders, &bodies](int i, int j) {
+    // Two colliders of one body move as one, and two without a body touch nothing: the broad
+    // phase leaves out the pairs of one group.
+    const std::int32_t* groups = roster.colliderGroups().data();
+    const auto group = [groups](std::size_t i) { return groups[i]; };
+    broadPhase_.Run(boxes_.size(), Kind::Projection(boxes_), group, [this, &colliders](int i, int j) {
       const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
-      if (bodies[ui] == bodies[uj]) return;  // neither has a body, or both move as one
       ColliderT* a = colliders[ui];
       ColliderT* b = colliders[uj];
       if (!Kind::Near(boxes_[ui], boxes_[uj]) || !a->WorldShape().Overlaps(b->WorldShape())) return;

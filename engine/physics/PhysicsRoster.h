@@ -58,12 +58,8 @@ class PhysicsRoster {
   }
   /// The live body on `object` or its nearest ancestor with one.
   BodyT* BodyOf(const SceneObject& object) const {
-    if (bodyOf_.empty()) return nullptr;
-    for (const SceneObject* o = &object; o; o = o->parent()) {
-      auto it = bodyOf_.find(o);
-      if (it != bodyOf_.end()) return it->second.body;
-    }
-    return nullptr;
+    const Member* m = MemberOf(object);
+    return m ? m->body : nullptr;
   }
   const std::vector<ColliderT*>& colliders() const {
     if (colliderHoles_) CloseColliderHoles();
@@ -75,19 +71,26 @@ class PhysicsRoster {
   }
   /// The number a collider got when it joined: pairs are keyed and ordered by it.
   static std::uint32_t SerialOf(const ColliderT& c) { return c.serial_; }
-  /// BodyOf each collider's object, in collider order. It depends only on who is in and on the
-  /// parents, so it is kept until a collider or body joins or leaves or any parent changes.
-  const std::vector<BodyT*>& colliderBodies() {
+  /// BodyOf each collider's object, in collider order, as a number: two are the same number
+  /// exactly when they are the same body, or both none (0). It depends only on who is in and on
+  /// the parents, so it is kept until a collider or body joins or leaves or any parent changes.
+  const std::vector<std::int32_t>& colliderGroups() {
     if (!bodiesKept_ || bodiesAt_ != Transform::parentChanges()) {
       colliderBodies_.clear();
-      for (ColliderT* c : colliders()) colliderBodies_.push_back(BodyOf(c->gameObject()));
+      colliderGroups_.clear();
+      // A live body's place in the list of bodies is its own while it is in.
+      for (ColliderT* c : colliders()) {
+        const Member* m = MemberOf(c->gameObject());
+        colliderBodies_.push_back(m ? m->body : nullptr);
+        colliderGroups_.push_back(m ? static_cast<std::int32_t>(m->slot) + 1 : 0);
+      }
       bodiesKept_ = true;
       bodiesAt_ = Transform::parentChanges();
     }
-    return colliderBodies_;
+    return colliderGroups_;
   }
-  /// The entry of colliderBodies for a collider that is in: what BodyOf its object gives, while
-  /// no collider, body or parent changed since colliderBodies was read.
+  /// What BodyOf gives for the object of a collider that is in, while no collider, body or
+  /// parent changed since colliderGroups was read.
   BodyT* KeptBodyOf(const ColliderT& c) const { return colliderBodies_[static_cast<std::size_t>(c.slot_)]; }
 
  private:
@@ -95,6 +98,15 @@ class PhysicsRoster {
     BodyT* body;
     std::size_t slot;  // index in bodies_
   };
+  /// The body on `object` or its nearest ancestor with one, with its place in bodies_.
+  const Member* MemberOf(const SceneObject& object) const {
+    if (bodyOf_.empty()) return nullptr;
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+      auto it = bodyOf_.find(o);
+      if (it != bodyOf_.end()) return &it->second;
+    }
+    return nullptr;
+  }
   void CloseColliderHoles() const {
     std::erase(colliders_, nullptr);
     for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->slot_ = static_cast<int>(i);
@@ -114,6 +126,7 @@ class PhysicsRoster {
   mutable std::size_t bodyHoles_ = 0;
   std::uint32_t nextSerial_ = 1;
   std::vector<BodyT*> colliderBodies_;
+  std::vector<std::int32_t> colliderGroups_;
   bool bodiesKept_ = false;
   std::uint64_t bodiesAt_ = 0;
 };

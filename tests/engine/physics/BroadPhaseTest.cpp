@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <set>
@@ -114,6 +115,51 @@ TEST(BroadPhaseTest, KeepsFindingEveryPairWhileBoxesMoveJoinAndLeave) {
       found.insert({std::min(i, j), std::max(i, j)});
     });
     const Pairs expected = BruteForce(boxes);
+    ASSERT_EQ(found, expected);
+    ASSERT_EQ(reports, static_cast<int>(expected.size()));
+  }
+}
+
+// Boxes of one group are never reported, whatever their places along the sweep, while all
+// others are found as before: the groups are drawn few (the last ones given to many boxes in one
+// spot), and the boxes move and cross each other from step to step.
+TEST(BroadPhaseTest, LeavesOutThePairsOfOneGroupAsTheyMove) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> at(-20, 20), size(0.5f, 6), step(-2, 2);
+  std::uniform_int_distribution<int> groupOf(0, 6);
+  std::vector<BroadPhase::Box> boxes;
+  std::vector<std::int32_t> groups;
+  for (int i = 0; i < 120; ++i) {
+    const float x = at(random), y = at(random);
+    boxes.push_back({{x, y}, {x + size(random), y + size(random)}});
+    groups.push_back(groupOf(random));
+  }
+  for (int i = 0; i < 20; ++i) {
+    boxes.push_back({{0, 0}, {1, 1}});
+    groups.push_back(i % 2 ? 1 : 0);
+  }
+  BroadPhase broadPhase;
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(frame);
+    for (std::size_t i = 0; i + 20 < boxes.size(); ++i) {
+      const float dx = step(random), dy = step(random);
+      boxes[i].lo[0] += dx;
+      boxes[i].hi[0] += dx;
+      boxes[i].lo[1] += dy;
+      boxes[i].hi[1] += dy;
+    }
+    Pairs found;
+    int reports = 0;
+    broadPhase.Run(
+        boxes.size(), [&](std::size_t i) { return boxes[i]; }, [&](std::size_t i) { return groups[i]; },
+        [&](int i, int j) {
+          ++reports;
+          found.insert({std::min(i, j), std::max(i, j)});
+        });
+    Pairs expected;
+    for (const auto& [i, j] : BruteForce(boxes))
+      if (groups[static_cast<std::size_t>(i)] != groups[static_cast<std::size_t>(j)]) expected.insert({i, j});
+    ASSERT_FALSE(expected.empty());
     ASSERT_EQ(found, expected);
     ASSERT_EQ(reports, static_cast<int>(expected.size()));
   }
