@@ -101,6 +101,20 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
       .normalized();
 }
 
+Quaternion Quaternion::EulerX(float x) {
+  const double hx = x * (std::numbers::pi / 360.0);
+  double sx, cx;
+  if (!SeriesHalfSines(x, hx, sx, cx)) return Euler(x, 0.0f, 0.0f);
+  // What Euler's sums make of it with the other sines +0 and cosines 1: the sine (positive
+  // here) and cosine themselves, and for y and z zeros of the cosine's sign.
+  const float zero = std::signbit(cx) ? -0.0f : 0.0f;
+  const float s = static_cast<float>(sx), c = static_cast<float>(cx);
+  // Its normalising: the zeros add +0 to the squared length and stay zeros of their sign; the
+  // length is about 1.
+  const float n = std::sqrt(s * s + c * c);
+  return Quaternion{s / n, zero, zero, c / n};
+}
+
 Vector3 Quaternion::eulerAngles() const {
   const Quaternion q = normalized();
   const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;

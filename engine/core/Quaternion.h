@@ -21,6 +21,8 @@ struct Quaternion {
 
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
+  /// Euler(x, 0, 0), bit for bit, without the work of the two zero angles: a wheel's roll.
+  static Quaternion EulerX(float x);
   /// The Euler angles of this rotation, each in [0, 360); pitch is taken within +-90 degrees
   /// (stored as 270..360 for negative pitch), and at straight up or down the roll is folded into yaw.
   Vector3 eulerAngles() const;

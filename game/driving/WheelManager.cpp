@@ -28,7 +28,7 @@ const engine::Quaternion& RollOf(float angle) {
   static Slot slots[kSlots];
   const auto bits = std::bit_cast<std::uint32_t>(angle);
   Slot& slot = slots[(bits ^ (bits >> 13)) % kSlots];
-  if (slot.angle != bits) slot = {bits, engine::Quaternion::Euler(angle, 0.0f, 0.0f).normalized()};
+  if (slot.angle != bits) slot = {bits, engine::Quaternion::EulerX(angle).normalized()};
   return slot.roll;
 }
 

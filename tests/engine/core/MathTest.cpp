@@ -101,7 +101,15 @@ TEST(Quaternion, EulerAboutOneAxisGivesTheLibrarysBits) {
             << std::hexfloat << a << " about axis " << axis << " with zeros " << zero << ": " << got.x << " " << got.y
             << " " << got.z << " " << got.w << " against " << want.x << " " << want.y << " " << want.z << " " << want.w;
       }
+      if (!std::signbit(zero)) {
+        ASSERT_TRUE(Quaternion::Identical(Quaternion::EulerX(a), cases[0][1])) << std::hexfloat << a;
+      }
     }
+  }
+  // Off the series' range EulerX is Euler's own way, down to the bits of a NaN.
+  for (const float a : {-0.0f, 360.0f, -30.0f, 725.5f, 1e30f, -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN()}) {
+    ASSERT_TRUE(Quaternion::Identical(Quaternion::EulerX(a), Quaternion::Euler(a, 0.0f, 0.0f))) << a;
   }
 }
 
