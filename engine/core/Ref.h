@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -36,7 +37,10 @@ class Ref {
   void reset() { slot_ = 0; generation_ = 0; }
   /// Whether both are the very same handle, whether or not its target is still alive: what a
   /// kept pointer checks so it need not look the handle up.
-  bool SameHandle(const Ref& other) const { return slot_ == other.slot_ && generation_ == other.generation_; }
+  /// Both halves are told in one compare of the whole handle.
+  bool SameHandle(const Ref& other) const {
+    return std::bit_cast<std::uint64_t>(*this) == std::bit_cast<std::uint64_t>(other);
+  }
 
  private:
   void Set(T* target) {

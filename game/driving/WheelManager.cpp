@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Mathf.h"
@@ -14,21 +13,27 @@
 namespace game {
 namespace {
 
+/// A slot of the rolls kept: an angle's bits and that angle's roll. Every slot starts as the
+/// roll of +0, which is the identity bit for bit, so none needs a mark of use.
+struct RollSlot {
+  std::uint32_t angle = 0;
+  engine::Quaternion roll;
+};
+
+/// Works the roll of `angle` out into `slot` (kept out of line: the lookup stays light).
+[[gnu::noinline]] void Roll(RollSlot& slot, float angle) {
+  slot = {std::bit_cast<std::uint32_t>(angle), engine::Quaternion::EulerX(angle).normalized()};
+}
+
 /// The roll of a wheel turned by `angle`, in the normalised form a wheel's rotation takes of it,
 /// kept for the angles turned last and shared by every car: cars that move alike turn their
 /// wheels through the very same angles, and working out a roll is the costly part of their frame.
 const engine::Quaternion& RollOf(float angle) {
-  // Every slot starts as the roll of +0, which is the identity bit for bit, so none needs a
-  // mark of use.
-  struct Slot {
-    std::uint32_t angle = 0;
-    engine::Quaternion roll;
-  };
   constexpr std::uint32_t kSlots = 256;
-  static Slot slots[kSlots];
+  static RollSlot slots[kSlots];
   const auto bits = std::bit_cast<std::uint32_t>(angle);
-  Slot& slot = slots[(bits ^ (bits >> 13)) % kSlots];
-  if (slot.angle != bits) slot = {bits, engine::Quaternion::EulerX(angle).normalized()};
+  RollSlot& slot = slots[(bits ^ (bits >> 13)) % kSlots];
+  if (slot.angle != bits) Roll(slot, angle);
   return slot.roll;
 }
 
@@ -56,22 +61,17 @@ void WheelManager::OnDisable() {
 
 void WheelManager::OnFrame() {
   if (!_canRotate) return;
-  const engine::WaypointMover* mover = mover_.get(_splineMove);
-  _wheelSpeed = (mover ? mover->speed : 0.0f) * SpeedCoeff;
+  if (!Kept()) Keep();
+  _wheelSpeed = (mover_ ? mover_->speed : 0.0f) * SpeedCoeff;
   // Kept within one turn so a long drive keeps its precision; the rotation is the same.
   _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
-  if (!rolled_ || std::memcmp(&_wheelAngle, &rollAngle_, sizeof rollAngle_) != 0) {
-    rollAngle_ = _wheelAngle;
-    roll_ = RollOf(_wheelAngle);
-    rolled_ = true;
-  }
   // Every wheel of a rotation takes its normalised form: what the first one would make of it and
   // the others copy.
-  const bool kept = WheelsKept() || KeepWheels();
-  if (kept) {
-    for (std::size_t i = 0; i < rear_; ++i) kept_[i]->SetNormalizedLocalRotation(roll_);
+  const engine::Quaternion roll = RollOf(_wheelAngle);
+  if (wheelsKept_) {
+    for (std::size_t i = 0; i < rear_; ++i) kept_[i]->SetNormalizedLocalRotation(roll);
   } else {
-    TurnLookedUp(_wheels, roll_);
+    TurnLookedUp(_wheels, roll);
   }
   // The yaw is read as 0..360, so crossing north gives a jump that the clamp keeps in bounds.
   const engine::Quaternion& local = transform().localRotation();
@@ -84,29 +84,38 @@ void WheelManager::OnFrame() {
   _lastAngle = yaw;
   // Without steering (a +0 exactly) the front wheels take the very rotation of the rear ones.
   const bool straight = steer == 0.0f && !std::signbit(steer);
-  const engine::Quaternion front = straight ? roll_ : engine::Quaternion::Euler(_wheelAngle, steer, 0.0f).normalized();
-  if (kept) {
+  const engine::Quaternion front = straight ? roll : engine::Quaternion::Euler(_wheelAngle, steer, 0.0f).normalized();
+  if (wheelsKept_) {
     for (std::size_t i = rear_; i < rear_ + front_; ++i) kept_[i]->SetNormalizedLocalRotation(front);
   } else {
     TurnLookedUp(_frontWheels, front);
   }
 }
 
-bool WheelManager::WheelsKept() const {
-  if (wheelsAt_ != engine::ObjectRegistry::drops() || _wheels.size() != keptRear_ ||
-      _frontWheels.size() != keptFront_)
+bool WheelManager::Kept() const {
+  if (keptAt_ != engine::ObjectRegistry::drops() || !_splineMove.SameHandle(moverHandle_) ||
+      _wheels.size() != keptRear_ || _frontWheels.size() != keptFront_)
     return false;
-  for (std::size_t i = 0; i < keptRear_; ++i)
-    if (!_wheels[i].SameHandle(handles_[i])) return false;
-  for (std::size_t i = 0; i < keptFront_; ++i)
-    if (!_frontWheels[i].SameHandle(handles_[keptRear_ + i])) return false;
+  return Holds(_wheels.data(), handles_.data(), keptRear_) &&
+         Holds(_frontWheels.data(), handles_.data() + keptRear_, keptFront_);
+}
+
+bool WheelManager::Holds(const engine::Ref<engine::Transform>* list, const engine::Ref<engine::Transform>* handles,
+                         std::size_t count) {
+  // Two wheels a list, as every car has, take a test of their own.
+  if (count == 2) return list[0].SameHandle(handles[0]) & list[1].SameHandle(handles[1]);
+  for (std::size_t i = 0; i < count; ++i)
+    if (!list[i].SameHandle(handles[i])) return false;
   return true;
 }
 
-bool WheelManager::KeepWheels() {
-  if (_wheels.size() + _frontWheels.size() > kKeptWheels) {
-    wheelsAt_ = ~std::uint64_t{0};
-    return false;
+void WheelManager::Keep() {
+  moverHandle_ = _splineMove;
+  mover_ = _splineMove.get();
+  wheelsKept_ = _wheels.size() + _frontWheels.size() <= kKeptWheels;
+  if (!wheelsKept_) {
+    keptAt_ = ~std::uint64_t{0};
+    return;
   }
   keptRear_ = static_cast<std::uint8_t>(_wheels.size());
   keptFront_ = static_cast<std::uint8_t>(_frontWheels.size());
@@ -121,8 +130,7 @@ bool WheelManager::KeepWheels() {
     handles_[at++] = ref;
     if (engine::Transform* wheel = ref.get()) kept_[rear_ + front_++] = wheel;
   }
-  wheelsAt_ = engine::ObjectRegistry::drops();
-  return true;
+  keptAt_ = engine::ObjectRegistry::drops();
 }
 
 void WheelManager::TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/KeptPointer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/packages/WaypointMover.h"
@@ -48,32 +47,37 @@ class WheelManager : public engine::Component {
   void StartWheels();
 
  private:
-  /// Whether the wheels kept last still are the ones the lists' handles read: the registry
-  /// dropped nothing since and the lists hold the very same handles. Checked once a frame
-  /// instead of once a wheel; a handle that read null goes on reading null meanwhile.
-  bool WheelsKept() const;
-  /// Looks the lists' wheels up and keeps them; false when there are more than it keeps.
-  bool KeepWheels();
+  /// Whether what was kept last still is what the handles read: the registry dropped nothing
+  /// since, and the mover's handle and the lists' handles are the very ones kept. Checked once a
+  /// frame for the mover and every wheel; a handle that read null goes on reading null meanwhile.
+  bool Kept() const;
+  /// Looks the mover and the lists' wheels up and keeps them; lists longer than the wheels it
+  /// keeps are looked up again every frame.
+  void Keep();
+  /// Whether the `count` handles of `list` are the very `handles` (count <= kKeptWheels).
+  static bool Holds(const engine::Ref<engine::Transform>* list, const engine::Ref<engine::Transform>* handles,
+                    std::size_t count);
   /// Sets `unit` on the wheels the handles read now, one lookup each (lists longer than the
   /// kept ones).
   static void TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Quaternion& unit);
 
   static constexpr std::size_t kKeptWheels = 4;
-  /// The registry's drop count when the wheels were kept; none matches before the first.
-  std::uint64_t wheelsAt_ = ~std::uint64_t{0};
+  // What a frame reads first, together: the check of what was kept, then the mover and wheels.
+  /// The registry's drop count when the mover and wheels were kept; none matches before the
+  /// first, nor while the lists are longer than the wheels kept.
+  std::uint64_t keptAt_ = ~std::uint64_t{0};
+  engine::Ref<engine::WaypointMover> moverHandle_;
+  engine::WaypointMover* mover_ = nullptr;
+  /// The lists' lengths when kept.
   std::uint8_t keptRear_ = 0;
   std::uint8_t keptFront_ = 0;
   /// The wheels the kept handles read, the rolling ones first, the missing ones left out.
   std::uint8_t rear_ = 0;
   std::uint8_t front_ = 0;
-  std::array<engine::Transform*, kKeptWheels> kept_{};
+  /// Whether the wheels are kept (the lists are no longer than kKeptWheels together).
+  bool wheelsKept_ = false;
   std::array<engine::Ref<engine::Transform>, kKeptWheels> handles_;
-  engine::KeptPointer<engine::WaypointMover> mover_;
-  /// The rolling angle of the last roll worked out, and that roll (normalised): a car that stands
-  /// keeps it.
-  bool rolled_ = false;
-  float rollAngle_ = 0.0f;
-  engine::Quaternion roll_;
+  std::array<engine::Transform*, kKeptWheels> kept_{};
   /// The local rotation whose yaw was read last (all zeros: none yet, no rotation is that), and
   /// that yaw: a car keeps its rotation bit for bit along a stretch of its path.
   engine::Quaternion yawOf_{0.0f, 0.0f, 0.0f, 0.0f};
