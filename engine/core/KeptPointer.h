@@ -15,15 +15,19 @@ class KeptPointer {
  public:
   /// `ref`'s target, or nullptr, exactly as `ref.get()`.
   T* get(const Ref<T>& ref) {
-    const std::uint64_t drops = ObjectRegistry::drops();
-    if (at_ == drops && ref.SameHandle(handle_)) return target_;
-    target_ = ref.get();
-    handle_ = ref;
-    at_ = drops;
-    return target_;
+    if (at_ == ObjectRegistry::drops() && ref.SameHandle(handle_)) return target_;
+    return Look(ref);
   }
 
  private:
+  /// The lookup, kept out of line so the check stays light where it is inlined.
+  [[gnu::noinline]] T* Look(const Ref<T>& ref) {
+    target_ = ref.get();
+    handle_ = ref;
+    at_ = ObjectRegistry::drops();
+    return target_;
+  }
+
   T* target_ = nullptr;
   Ref<T> handle_;
   /// The registry's drop count at the lookup; none matches before the first.

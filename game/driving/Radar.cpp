@@ -54,11 +54,8 @@ void Radar::OnTriggerExit(engine::Collider& other) {
 }
 
 void Radar::OnFrame() {
-  const engine::SceneObject* area = _stopArea.get();
-  if (area && !area->activeInHierarchy()) {
-    _stopArea = nullptr;
-    area = nullptr;
-  }
+  // No stop area (an empty handle) is what most frames see: the area is looked up only when set.
+  const bool area = !_stopArea.SameHandle(nullptr) && InStopArea();
   engine::WaypointMover* mover = _isRewind ? nullptr : mover_.get(_splineMove);
   if (!mover) return;
   const float dt = engine::Time::deltaTime();
@@ -74,7 +71,24 @@ void Radar::OnFrame() {
   if (isCharacter) SetAnimatorEnabled(!stop);
 }
 
+bool Radar::InStopArea() {
+  const engine::SceneObject* area = _stopArea.get();
+  if (area && !area->activeInHierarchy()) {
+    _stopArea = nullptr;
+    area = nullptr;
+  }
+  return area != nullptr;
+}
+
 void Radar::SetAnimatorEnabled(bool on) {
+  // The kept animator still on the parent and already as asked: what a walker's frame finds.
+  const engine::SceneObject* parent = gameObject().parent();
+  engine::Animator* animator = animatorKept_.get(animator_);
+  if (animator && &animator->gameObject() == parent && animator->enabled() == on) return;
+  SwitchAnimator(on);
+}
+
+void Radar::SwitchAnimator(bool on) {
   engine::SceneObject* parent = gameObject().parent();
   engine::Animator* animator = animatorKept_.get(animator_);
   if (!animator || &animator->gameObject() != parent) {

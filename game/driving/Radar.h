@@ -52,7 +52,13 @@ class Radar : public engine::Component {
  private:
   /// Tags of the things a detector stops for.
   static bool IsObstacle(const engine::Collider& other);
+  /// Whether the stop area kept is still there and active; forgets it once it is not.
+  [[gnu::noinline]] bool InStopArea();
+  /// Switches the parent's animator on or off unless it is so already (inlined where the
+  /// frame asks it).
   void SetAnimatorEnabled(bool on);
+  /// SetAnimatorEnabled off its quick way: the animator looked up anew or switched.
+  [[gnu::noinline]] void SwitchAnimator(bool on);
 
   /// The parent's first animator as last looked up: looked up again only when it is gone or is
   /// no longer on the parent, since components are only ever appended.
