@@ -85,22 +85,19 @@ Vector3 Transform::lossyScale() const {
 }
 
 // The two ways a pose most often comes out, worked out where the walk is (no call): a car of the
-// traffic below its plain parents, and what rides on a car that only moved.
-inline const WorldPose& Transform::ComputePose(const WorldPose& above) const {
+// traffic below its plain parents while its turn stays, and what rides on a car that only moved.
+// False: neither, and nothing was written.
+inline bool Transform::QuickPose(const WorldPose& above) const {
   // Below a chain known to be all plain, whose pose is the origin, unturned and unscaled bit for
   // bit, a point that such a chain maps onto itself is its own world position: a car of the
   // traffic takes its pose without its turned offset.
   if (parent_->chainKnownPlain() && localUnmoved_) {
-    if (!(poseUnderPlain_ && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
-      pose_.rotation = above.rotation * localRotation_;
-      poseLocalRotation_ = localRotation_;
-    }
-    poseUnderPlain_ = true;
+    if (!(poseUnderPlain_ && Quaternion::Identical(localRotation_, poseLocalRotation_))) return false;
     poseTurnKept_ = false;
     pose_.position = localPosition_;
     pose_.scale = Vector3::Scale(above.scale, localScale_);
     poseAt_ = changes_;
-    return pose_;
+    return true;
   }
   // Nothing of this transform changed since its pose was worked out from these very turn and
   // scale: only the parent moved, and with it the sum. (A kept turn was worked out off the
@@ -109,12 +106,27 @@ inline const WorldPose& Transform::ComputePose(const WorldPose& above) const {
       Vector3::Identical(above.scale, poseAboveScale_)) {
     pose_.position = above.position + poseOffset_;
     poseAt_ = changes_;
-    return pose_;
+    return true;
   }
-  return ComputeTurnedPose(above);
+  return false;
 }
 
-[[gnu::noinline]] const WorldPose& Transform::ComputeTurnedPose(const WorldPose& above) const {
+inline void Transform::ComputePose(const WorldPose& above) const {
+  if (!QuickPose(above)) ComputeTurnedPose(above);
+}
+
+[[gnu::noinline]] void Transform::ComputeTurnedPose(const WorldPose& above) const {
+  // Below a plain chain with a new turn: the product, the rest as on the quick way.
+  if (parent_->chainKnownPlain() && localUnmoved_) {
+    pose_.rotation = above.rotation * localRotation_;
+    poseLocalRotation_ = localRotation_;
+    poseUnderPlain_ = true;
+    poseTurnKept_ = false;
+    pose_.position = localPosition_;
+    pose_.scale = Vector3::Scale(above.scale, localScale_);
+    poseAt_ = changes_;
+    return;
+  }
   poseUnderPlain_ = false;
   // A car moving along a straight keeps its rotation, and what sits on it its offsets.
   const bool sameTurn = poseTurnKept_ && Quaternion::Identical(above.rotation, poseAboveRotation_);
@@ -132,30 +144,32 @@ inline const WorldPose& Transform::ComputePose(const WorldPose& above) const {
   pose_.position = above.position + poseOffset_;
   pose_.scale = Vector3::Scale(above.scale, localScale_);
   poseAt_ = changes_;
+}
+
+[[gnu::noinline]] const WorldPose& Transform::HoldTurnedPose(const Transform& p) const {
+  ComputeTurnedPose(p.pose_);
+  poseHeldAt_ = changes_;
+  poseDepth_ = p.poseDepth_ + 1;
   return pose_;
 }
 
-const WorldPose& Transform::UpdatePose(int& depth) const {
-  if (poseHeldAt_ == changes_) {
-    depth = poseDepth_;
-    return pose_;
-  }
+const WorldPose& Transform::UpdatePose() const {
+  if (poseHeldAt_ == changes_) return pose_;
   // Most often the parent was measured already at this count (the lanes above a car, the car
-  // below its radar): its pose is taken as it stands, without a walk up.
+  // below its radar): its pose is taken as it stands, without a walk up. The ways off it are
+  // jumped to as the last thing done, so this way saves and restores no registers.
   const Transform* p = parent_;
-  if (p && p->poseHeldAt_ == changes_ && p->poseDepth_ + 1 < kMaxChain) {
-    if (!(poseAt_ >= changed_ && poseAt_ >= p->poseAt_)) ComputePose(p->pose_);
-    poseHeldAt_ = changes_;
-    poseDepth_ = depth = p->poseDepth_ + 1;
-    return pose_;
-  }
-  return WalkPose(depth);
+  if (!(p && p->poseHeldAt_ == changes_ && p->poseDepth_ + 1 < kMaxChain)) return WalkPose();
+  if (!(poseAt_ >= changed_ && poseAt_ >= p->poseAt_) && !QuickPose(p->pose_)) return HoldTurnedPose(*p);
+  poseHeldAt_ = changes_;
+  poseDepth_ = p->poseDepth_ + 1;
+  return pose_;
 }
 
-[[gnu::noinline]] const WorldPose& Transform::WalkPose(int& depth) const {
+[[gnu::noinline]] const WorldPose& Transform::WalkPose() const {
   const Transform* p = parent();
+  int depth = 1;
   if (!p) {
-    depth = 1;
     if (poseAt_ < changed_) {
       pose_ = {localPosition_, localRotation_, localScale_};
       poseAt_ = changes_;
@@ -163,13 +177,15 @@ const WorldPose& Transform::UpdatePose(int& depth) const {
       poseUnderPlain_ = false;
     }
   } else {
-    const WorldPose& above = p->UpdatePose(depth);
-    if (++depth >= kMaxChain) {
+    const WorldPose& above = p->UpdatePose();
+    depth = p->poseDepth_ + 1;
+    if (depth >= kMaxChain) {
       pose_ = {position(), rotation(), lossyScale()};
       poseAt_ = 0;
       poseTurnKept_ = false;
       poseUnderPlain_ = false;
       poseHeldAt_ = 0;
+      poseDepth_ = depth;
       return pose_;
     }
     // Kept while neither this transform nor the parent's pose changed since it was worked out.

@@ -99,8 +99,7 @@ class Transform : public Object {
   /// renormalised, no further normalising: what the colliders use).
   const WorldPose& worldPose() const {
     if (poseHeldAt_ == changes_) return pose_;
-    int depth = 0;
-    return UpdatePose(depth);
+    return UpdatePose();
   }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
@@ -152,14 +151,18 @@ class Transform : public Object {
   void SetRotationAnew(const Quaternion& world);
   /// The largest change number on the chain from this transform up to the root.
   std::uint64_t chainChanged() const;
-  /// worldPose, with `depth` set to the number of transforms from this one up to the root.
-  const WorldPose& UpdatePose(int& depth) const;
+  /// worldPose, with poseDepth_ set to the number of transforms from this one up to the root.
+  const WorldPose& UpdatePose() const;
   /// UpdatePose when the parent's pose does not hold at this count: walks up first.
-  const WorldPose& WalkPose(int& depth) const;
+  const WorldPose& WalkPose() const;
   /// Works the pose out anew from the parent's.
-  const WorldPose& ComputePose(const WorldPose& above) const;
+  void ComputePose(const WorldPose& above) const;
+  /// ComputePose's two quick ways; false when neither applies.
+  bool QuickPose(const WorldPose& above) const;
   /// ComputePose off its two quick ways (kept out of line, so the walk stays light).
-  const WorldPose& ComputeTurnedPose(const WorldPose& above) const;
+  void ComputeTurnedPose(const WorldPose& above) const;
+  /// UpdatePose below a parent held at this count, off the quick ways.
+  const WorldPose& HoldTurnedPose(const Transform& parent) const;
   /// At the origin, unturned and unscaled (bit for bit): to or from such a parent a finite
   /// point without a -0 component maps onto itself exactly, so the arithmetic can be skipped.
   bool plain() const;
@@ -203,8 +206,8 @@ class Transform : public Object {
   mutable std::uint64_t chainPlainAt_ = 0;
   mutable WorldPose pose_;
   mutable std::uint64_t poseAt_ = 0;
-  // The count at which pose_ was last found to hold, and the chain's depth then: while no change
-  // at all came since, it still holds, and a child's walk stops here.
+  // The count at which pose_ was last found to hold, and the chain's depth when it was last
+  // worked out: while no change at all came since, it still holds, and a child's walk stops here.
   mutable std::uint64_t poseHeldAt_ = 0;
   mutable int poseDepth_ = 0;
   // What the pose under a parent was last worked out from: the parent's world rotation and

@@ -95,6 +95,26 @@ TEST(Transform, KeptWorldPosesAreThoseOfAChainBuiltAfresh) {
   }
 }
 
+// Past the depth the kept walks go to, world poses are worked out in full, one transform after
+// another: each takes the chain's depth from its parent, and none keeps what its parent moved.
+TEST(Transform, AChainDeeperThanTheKeptWalksFollowsItsRoot) {
+  tarmac::test::TestEngine t;
+  auto& root = t.engine().CreateObject("Root");
+  engine::SceneObject* leaf = &root;
+  for (int i = 0; i < 40; ++i) {
+    leaf = &leaf->AddChild(std::make_unique<engine::SceneObject>("Link"));
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    leaf->transform().SetLocalEulerAngles({0, 5, 0});
+  }
+  for (const Vector3& place : {Vector3{0, 0, 0}, Vector3{0, 3, 0}, Vector3{-2, 3, 7}}) {
+    SCOPED_TRACE(place.z);
+    root.transform().SetPosition(place);
+    const engine::WorldPose& pose = leaf->transform().worldPose();
+    EXPECT_TRUE(Vector3::Identical(pose.position, leaf->transform().position()));
+    EXPECT_TRUE(Quaternion::Identical(pose.rotation, leaf->transform().rotation()));
+  }
+}
+
 // Below a chain of plain parents (at the origin, unturned, unscaled) position reads and sets,
 // world turns and world poses take shortcuts kept from one call to the next. Once a parent of
 // the chain moves, turns, grows or changes, they give, bit for bit, what a chain built afresh
