@@ -45,7 +45,7 @@ float ClipPlayback::normalizedTime() const {
   return static_cast<float>(time_ / length_);
 }
 
-void ClipPlayback::Advance(double seconds, SceneObject& target) {
+void ClipPlayback::AdvanceSending(double seconds, SceneObject& target) {
   if (!active_ || finished_ || !(seconds >= 0.0)) return;
   const std::uint64_t run = run_;
   double from = time_;
@@ -64,7 +64,7 @@ void ClipPlayback::Advance(double seconds, SceneObject& target) {
   // events of the other fire together, each once.
   const double exclusiveFrom = startDue_ ? -1.0 : from;
   startDue_ = false;
-  // A walk cycle sends nothing: without events no pass has anything to send.
+  // Without events no pass has anything to send.
   if (!events_ || events_->empty()) return;
   const double startPass = std::floor(from / length_);
   const double endPass = std::floor(to / length_);

@@ -20,7 +20,16 @@ class ClipPlayback {
   void Start(float length, bool loop, const std::vector<AnimationEvent>* events, float startTime = 0.0f);
   void Stop();
   /// Moves time on by `seconds` (ignored when negative) and sends the events passed.
-  void Advance(double seconds, SceneObject& target);
+  void Advance(double seconds, SceneObject& target) {
+    // A looping clip without events, a walk cycle, only moves its time on: what every frame
+    // of a walker does, so it takes no call.
+    if (loop_ && active_ && !finished_ && seconds >= 0.0 && (!events_ || events_->empty())) {
+      time_ += seconds;
+      startDue_ = false;
+      return;
+    }
+    AdvanceSending(seconds, target);
+  }
 
   /// Started and, unless it loops, not yet at its end.
   bool playing() const { return active_ && !finished_; }
@@ -35,6 +44,8 @@ class ClipPlayback {
   static void Send(SceneObject& target, const AnimationEvent& event);
 
  private:
+  /// Advance off its quick way: a clip that ends, or one with events to send.
+  void AdvanceSending(double seconds, SceneObject& target);
   /// Sends the events of the pass starting at `passStart` whose moment lies in (from, to]; false when
   /// a handler restarted or stopped the playback, or destroyed the object.
   bool SendPassed(double passStart, double from, double to, SceneObject& target);
