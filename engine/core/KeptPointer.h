@@ -14,12 +14,14 @@ template <class T>
 class KeptPointer {
  public:
   /// `ref`'s target, or nullptr, exactly as `ref.get()`.
-  T* get(const Ref<T>& ref) {
-    if (at_ == ObjectRegistry::drops() && ref.SameHandle(handle_)) return target_;
-    return Look(ref);
-  }
+  T* get(const Ref<T>& ref) { return holds(ref) ? target_ : Look(ref); }
+  /// `ref`'s target while the one kept is sure to be it, else nullptr (also for a null target):
+  /// for a quick way that takes no lookup.
+  T* ifKept(const Ref<T>& ref) const { return holds(ref) ? target_ : nullptr; }
 
  private:
+  /// Whether the target kept is the one `ref` reads now.
+  bool holds(const Ref<T>& ref) const { return at_ == ObjectRegistry::drops() && ref.SameHandle(handle_); }
   /// The lookup, kept out of line so the check stays light where it is inlined.
   [[gnu::noinline]] T* Look(const Ref<T>& ref) {
     target_ = ref.get();

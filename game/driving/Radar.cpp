@@ -54,21 +54,41 @@ void Radar::OnTriggerExit(engine::Collider& other) {
 }
 
 void Radar::OnFrame() {
-  // No stop area (an empty handle) is what most frames see: the area is looked up only when set.
+  // What most frames find: no stop area (an empty handle), no rewind, the mover kept, the speed
+  // settled and a walker's animator as asked. Such a frame only reads, so it takes no call;
+  // any other goes the whole way.
+  if (_stopArea.SameHandle(nullptr) && !_isRewind) {
+    if (const engine::WaypointMover* mover = mover_.ifKept(_splineMove)) {
+      const bool stop = _somethingDetected;
+      const float speed = mover->speed;
+      if (Settled(NextSpeed(speed, stop), speed) && (!isCharacter || AnimatorAsAsked(!stop))) return;
+    }
+  }
+  Step();
+}
+
+void Radar::Step() {
   const bool area = !_stopArea.SameHandle(nullptr) && InStopArea();
   engine::WaypointMover* mover = _isRewind ? nullptr : mover_.get(_splineMove);
   if (!mover) return;
-  const float dt = engine::Time::deltaTime();
   const bool stop = _somethingDetected || area;
   const float speed = mover->speed;
-  const float next = stop ? engine::Mathf::Lerp(speed, 0.0f, dt * _brakingSpeed)
-                          : engine::Mathf::Lerp(speed, baseSpeed, dt * _acceleration);
-  // Most frames the speed has settled: the mover would take back the very bits it holds. A speed
-  // it would refuse still goes to it, to be logged.
-  const bool settled = std::bit_cast<std::uint32_t>(next) == std::bit_cast<std::uint32_t>(speed) &&
-                       std::isfinite(speed) && speed >= 0.0f;
-  if (!settled) mover->ChangeSpeed(next);
+  const float next = NextSpeed(speed, stop);
+  if (!Settled(next, speed)) mover->ChangeSpeed(next);
   if (isCharacter) SetAnimatorEnabled(!stop);
+}
+
+float Radar::NextSpeed(float speed, bool stop) const {
+  const float dt = engine::Time::deltaTime();
+  return stop ? engine::Mathf::Lerp(speed, 0.0f, dt * _brakingSpeed)
+              : engine::Mathf::Lerp(speed, baseSpeed, dt * _acceleration);
+}
+
+bool Radar::Settled(float next, float speed) {
+  // The mover would take back the very bits it holds. A speed it would refuse still goes to it,
+  // to be logged.
+  return std::bit_cast<std::uint32_t>(next) == std::bit_cast<std::uint32_t>(speed) && std::isfinite(speed) &&
+         speed >= 0.0f;
 }
 
 bool Radar::InStopArea() {
@@ -80,15 +100,12 @@ bool Radar::InStopArea() {
   return area != nullptr;
 }
 
-void Radar::SetAnimatorEnabled(bool on) {
-  // The kept animator still on the parent and already as asked: what a walker's frame finds.
-  const engine::SceneObject* parent = gameObject().parent();
-  engine::Animator* animator = animatorKept_.get(animator_);
-  if (animator && &animator->gameObject() == parent && animator->enabled() == on) return;
-  SwitchAnimator(on);
+bool Radar::AnimatorAsAsked(bool on) const {
+  const engine::Animator* animator = animatorKept_.ifKept(animator_);
+  return animator && &animator->gameObject() == gameObject().parent() && animator->enabled() == on;
 }
 
-void Radar::SwitchAnimator(bool on) {
+void Radar::SetAnimatorEnabled(bool on) {
   engine::SceneObject* parent = gameObject().parent();
   engine::Animator* animator = animatorKept_.get(animator_);
   if (!animator || &animator->gameObject() != parent) {

@@ -52,13 +52,17 @@ class Radar : public engine::Component {
  private:
   /// Tags of the things a detector stops for.
   static bool IsObstacle(const engine::Collider& other);
+  /// The frame's whole way, for any frame that does more than read.
+  [[gnu::noinline]] void Step();
+  /// The speed the mover is brought to this frame from `speed`.
+  float NextSpeed(float speed, bool stop) const;
+  /// Whether `next` leaves the mover as it is.
+  static bool Settled(float next, float speed);
   /// Whether the stop area kept is still there and active; forgets it once it is not.
-  [[gnu::noinline]] bool InStopArea();
-  /// Switches the parent's animator on or off unless it is so already (inlined where the
-  /// frame asks it).
+  bool InStopArea();
+  /// Whether the animator kept is still the parent's and already `on` or off as asked.
+  bool AnimatorAsAsked(bool on) const;
   void SetAnimatorEnabled(bool on);
-  /// SetAnimatorEnabled off its quick way: the animator looked up anew or switched.
-  [[gnu::noinline]] void SwitchAnimator(bool on);
 
   /// The parent's first animator as last looked up: looked up again only when it is gone or is
   /// no longer on the parent, since components are only ever appended.
