@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -77,8 +79,12 @@ class Mathf {
     // From +0 up to twice a finite positive length the quotient's floor is 0 or 1, and t - 0 or
     // t - length is exact (length <= t < 2 * length), so those two are the very bits of the
     // division's way without its latency; -0, NaN and the rest take the division.
-    if (!std::signbit(t) && t < length + length && length > 0.0f && length < Infinity)
-      return t - (t >= length ? length : 0.0f);
+    // The length or +0 is taken off by a mask of its bits, without a branch: a wheel's angle
+    // passes a turn about every other frame, which a branch would guess wrong.
+    if (!std::signbit(t) && t < length + length && length > 0.0f && length < Infinity) {
+      const std::uint32_t past = 0u - static_cast<std::uint32_t>(t >= length);
+      return t - std::bit_cast<float>(std::bit_cast<std::uint32_t>(length) & past);
+    }
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
   }
   /// Goes 0..length..0 as t grows.
