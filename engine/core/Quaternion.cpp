@@ -55,21 +55,17 @@ bool ClearOfHalfway(double v) {
 /// and ones), so its floats are the library's; checked for every float of that range.
 bool SeriesHalfSines(float degrees, double half, double& sine, double& cosine) {
   if (!(degrees >= 0x1p-60f && degrees < 360.0f)) return false;
-  // pi / 2 and pi as a double and the rest; taking the first off is exact at these angles.
+  // pi / 2 as a double and the rest; taking the first off, once or twice, is exact at these angles.
   constexpr double kHalfPi = 0x1.921fb54442d18p0, kHalfPiRest = 0x1.1a62633145c07p-54;
-  constexpr double kPi = 0x1.921fb54442d18p1, kPiRest = 0x1.1a62633145c07p-53;
-  if (half < kHalfPi / 2) {
-    sine = SineNearZero(half);
-    cosine = CosineNearZero(half);
-  } else if (half < kPi * 0.75) {
-    const double r = (half - kHalfPi) - kHalfPiRest;
-    sine = CosineNearZero(r);
-    cosine = -SineNearZero(r);
-  } else {
-    const double r = (half - kPi) - kPiRest;
-    sine = -SineNearZero(r);
-    cosine = -CosineNearZero(r);
-  }
+  // Reduced by 0, 1 or 2 quarter turns in one line of work, as the angles come in no order and a
+  // branch for each range was guessed wrong: taking off +0 leaves the angle as it is, and twice a
+  // double is exact.
+  const double quarters = static_cast<double>(half >= kHalfPi / 2) + static_cast<double>(half >= kHalfPi * 1.5);
+  const double r = (half - quarters * kHalfPi) - quarters * kHalfPiRest;
+  const double s = SineNearZero(r), c = CosineNearZero(r);
+  const bool one = quarters == 1.0, none = quarters == 0.0;
+  sine = one ? c : (none ? s : -s);
+  cosine = one ? -s : (none ? c : -c);
   return ClearOfHalfway(sine) && ClearOfHalfway(cosine);
 }
 
