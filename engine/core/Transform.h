@@ -80,6 +80,15 @@ class Transform : public Object {
     }
     Touch();
   }
+  /// Whether SetPosition takes a point it finds unmoved (finite, without a -0 component) as the
+  /// local position as it is, with no work: at the root or below a chain known to be plain.
+  bool SetsUnmovedAsIs() const { return !parent_ || parent_->chainKnownPlain(); }
+  /// SetPosition of a point the caller knows to be unmoved, while SetsUnmovedAsIs.
+  void SetUnmovedPositionAsIs(const Vector3& world) {
+    localPosition_ = world;
+    localUnmoved_ = true;
+    Touch();
+  }
   Quaternion rotation() const;
   void SetRotation(const Quaternion& world) {
     // The world turn last set, again, under a parent chain still all plain since: the local turn

@@ -1,7 +1,10 @@
 #include "engine/packages/WaypointMover.h"
 
 #include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ClassBuilder.h"
@@ -10,6 +13,21 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+
+/// Whether `from + delta * along` is finite and has no -0 component for every `along` from +0 to
+/// 1. Per component: |delta * along| rounds to at most |delta|, so the sum's exact value is at
+/// most |from| + |delta| and rounds to a finite float when that is at most the largest float;
+/// and a sum is -0 only when both terms are, so a `from` without -0 gives none.
+bool UnmovedAlong(const Vector3& from, const Vector3& delta) {
+  auto holds = [](float f, float d) {
+    return std::isfinite(f) && std::isfinite(d) && std::bit_cast<std::uint32_t>(f) != 0x80000000u &&
+           static_cast<double>(std::fabs(f)) + static_cast<double>(std::fabs(d)) <= static_cast<double>(FLT_MAX);
+  };
+  return holds(from.x, delta.x) && holds(from.y, delta.y) && holds(from.z, delta.z);
+}
+
+}  // namespace
 
 TARMAC_REGISTER_COMPONENT(WaypointMover, Component)
 
@@ -110,6 +128,7 @@ void WaypointMover::BuildMotion() {
     leg.length = leg.end - leg.start;
     leg.facing = Quaternion::LookRotation(leg.delta);
     leg.turns = leg.delta.sqrMagnitude() > 1e-8f;
+    leg.unmoved = UnmovedAlong(leg.from, leg.delta);
     leg.first = i == 0;
     leg.last = i + 2 == lap_.size();
     legs_.push_back(leg);
@@ -152,14 +171,26 @@ void WaypointMover::Advance(float metres) {
 }
 
 void WaypointMover::ApplyPose() {
+  // Along the leg placed on last, its point unmoved below plain parents: placed in line, with no
+  // call on the way (and so no registers saved). Anything else takes the whole way.
+  auto holds = [&](const Leg& leg) { return (leg.first || leg.start <= distance_) && (leg.last || distance_ < leg.end); };
+  if (!(legKept_ && finiteLap_ && holds(leg_) && leg_.unmoved)) return PlaceFindingTheLeg();
   Transform& t = transform();
+  const float along = leg_.length > 0.0f ? Mathf::Clamp01((distance_ - leg_.start) / leg_.length) : 0.0f;
+  // From +0 to 1 (bits at most those of 1; -0 and NaN are above): the point is unmoved.
+  if (!(std::bit_cast<std::uint32_t>(along) <= 0x3f800000u && t.SetsUnmovedAsIs())) return Place(along);
+  t.SetUnmovedPositionAsIs(leg_.from + leg_.delta * along);
+  if (orientToPath && leg_.turns) t.SetRotation(leg_.facing);
+}
+
+[[gnu::noinline]] void WaypointMover::PlaceFindingTheLeg() {
   // The leg the distance falls in: the last one whose start is at or before it. A finite lap's
   // starts climb, so the leg placed on last or the one after it answers without a search.
   auto holds = [&](const Leg& leg) { return (leg.first || leg.start <= distance_) && (leg.last || distance_ < leg.end); };
   if (!(legKept_ && finiteLap_ && holds(leg_))) {
     // A lap of one point has no legs; one of two or more points has one fewer legs than points.
     if (legs_.empty()) {
-      if (!lap_.empty()) t.SetPosition(lap_.front());
+      if (!lap_.empty()) transform().SetPosition(lap_.front());
       return;
     }
     const std::size_t last = legs_.size() - 1;
@@ -177,8 +208,12 @@ void WaypointMover::ApplyPose() {
     leg_ = legs_[i];
     legKept_ = true;
   }
+  Place(leg_.length > 0.0f ? Mathf::Clamp01((distance_ - leg_.start) / leg_.length) : 0.0f);
+}
+
+[[gnu::noinline]] void WaypointMover::Place(float along) {
+  Transform& t = transform();
   const Leg& leg = leg_;
-  const float along = leg.length > 0.0f ? Mathf::Clamp01((distance_ - leg.start) / leg.length) : 0.0f;
   t.SetPosition(leg.from + leg.delta * along);
   if (orientToPath && leg.turns) t.SetRotation(leg.facing);
 }

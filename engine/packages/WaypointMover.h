@@ -38,6 +38,9 @@ class WaypointMover : public Component {
     /// Facing along the leg; `turns`: the leg is long enough to face along.
     Quaternion facing;
     bool turns = false;
+    /// Every point `from + delta * along` with `along` from +0 to 1 is finite and has no -0
+    /// component: what Transform::SetUnmovedPosition takes.
+    bool unmoved = false;
     /// The first and the last leg of the lap: their starts and ends bound nothing.
     bool first = false;
     bool last = false;
@@ -108,6 +111,10 @@ class WaypointMover : public Component {
  private:
   void Advance(float metres);
   void ApplyPose();
+  /// ApplyPose off its quick way: finds the leg first when it is not the one kept.
+  void PlaceFindingTheLeg();
+  /// Places the object `along` the kept leg (0 to 1) through SetPosition.
+  void Place(float along);
 
   std::vector<Leg> legs_;
   std::vector<Vector3> lap_;

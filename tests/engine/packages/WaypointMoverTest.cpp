@@ -153,6 +153,18 @@ TEST_F(WaypointMoverTest, ANewPathTakesOverFromItsStartWithItsOwnStretches) {
   }
 }
 
+TEST_F(WaypointMoverTest, BelowAMovedAndTurnedParentTheObjectStillFollowsThePathInTheWorld) {
+  auto& lane = t.engine().CreateObject("Lane");
+  lane.transform().SetPosition({100, 0, 0});
+  lane.transform().SetEulerAngles({0, 90, 0});
+  mover.transform().SetParent(&lane.transform());
+  t.Seconds(1.0);
+  ExpectAt(position(), {5, 0, 0});
+  EXPECT_NEAR(mover.transform().eulerAngles().y, 90.0f, 0.1f);  // facing +x in the world
+  t.Seconds(2.0);
+  ExpectAt(position(), {10, 0, 5});
+}
+
 TEST_F(WaypointMoverTest, OpenPathOfChildrenStopsAtItsEndWithoutRepeat) {
   auto& route = t.engine().CreateObject("Route");
   route.transform().SetPosition({0, 0, 100});
