@@ -173,10 +173,9 @@ void WaypointMover::Advance(float metres) {
 void WaypointMover::ApplyPose() {
   // Along the leg placed on last, its point unmoved below plain parents: placed in line, with no
   // call on the way (and so no registers saved). Anything else takes the whole way.
-  auto holds = [&](const Leg& leg) { return (leg.first || leg.start <= distance_) && (leg.last || distance_ < leg.end); };
-  if (!(legKept_ && finiteLap_ && holds(leg_) && leg_.unmoved)) return PlaceFindingTheLeg();
+  if (!(legKept_ && finiteLap_ && Holds(leg_) && leg_.unmoved)) return PlaceFindingTheLeg();
   Transform& t = transform();
-  const float along = leg_.length > 0.0f ? Mathf::Clamp01((distance_ - leg_.start) / leg_.length) : 0.0f;
+  const float along = Along();
   // From +0 to 1 (bits at most those of 1; -0 and NaN are above): the point is unmoved.
   if (!(std::bit_cast<std::uint32_t>(along) <= 0x3f800000u && t.SetsUnmovedAsIs())) return Place(along);
   t.SetUnmovedPositionAsIs(leg_.from + leg_.delta * along);
@@ -186,8 +185,7 @@ void WaypointMover::ApplyPose() {
 [[gnu::noinline]] void WaypointMover::PlaceFindingTheLeg() {
   // The leg the distance falls in: the last one whose start is at or before it. A finite lap's
   // starts climb, so the leg placed on last or the one after it answers without a search.
-  auto holds = [&](const Leg& leg) { return (leg.first || leg.start <= distance_) && (leg.last || distance_ < leg.end); };
-  if (!(legKept_ && finiteLap_ && holds(leg_))) {
+  if (!(legKept_ && finiteLap_ && Holds(leg_))) {
     // A lap of one point has no legs; one of two or more points has one fewer legs than points.
     if (legs_.empty()) {
       if (!lap_.empty()) transform().SetPosition(lap_.front());
@@ -195,8 +193,8 @@ void WaypointMover::ApplyPose() {
     }
     const std::size_t last = legs_.size() - 1;
     std::size_t i = std::min(segment_, last);
-    if (!finiteLap_ || !holds(legs_[i])) {
-      if (finiteLap_ && i < last && holds(legs_[i + 1])) {
+    if (!finiteLap_ || !Holds(legs_[i])) {
+      if (finiteLap_ && i < last && Holds(legs_[i + 1])) {
         ++i;
       } else {
         const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance_);
@@ -208,7 +206,7 @@ void WaypointMover::ApplyPose() {
     leg_ = legs_[i];
     legKept_ = true;
   }
-  Place(leg_.length > 0.0f ? Mathf::Clamp01((distance_ - leg_.start) / leg_.length) : 0.0f);
+  Place(Along());
 }
 
 [[gnu::noinline]] void WaypointMover::Place(float along) {

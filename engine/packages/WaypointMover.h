@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -39,7 +40,7 @@ class WaypointMover : public Component {
     Quaternion facing;
     bool turns = false;
     /// Every point `from + delta * along` with `along` from +0 to 1 is finite and has no -0
-    /// component: what Transform::SetUnmovedPosition takes.
+    /// component: what Transform::SetUnmovedPositionAsIs takes.
     bool unmoved = false;
     /// The first and the last leg of the lap: their starts and ends bound nothing.
     bool first = false;
@@ -111,6 +112,13 @@ class WaypointMover : public Component {
  private:
   void Advance(float metres);
   void ApplyPose();
+  /// Whether the distance falls in `leg`: the lap's first and last legs also take what lies
+  /// before or after them.
+  bool Holds(const Leg& leg) const {
+    return (leg.first || leg.start <= distance_) && (leg.last || distance_ < leg.end);
+  }
+  /// How far along the kept leg the distance lies, from 0 to 1.
+  float Along() const { return leg_.length > 0.0f ? Mathf::Clamp01((distance_ - leg_.start) / leg_.length) : 0.0f; }
   /// ApplyPose off its quick way: finds the leg first when it is not the one kept.
   void PlaceFindingTheLeg();
   /// Places the object `along` the kept leg (0 to 1) through SetPosition.
