@@ -54,9 +54,9 @@ std::uint64_t Transform::chainChanged() const {
 
 Quaternion Transform::rotation() const {
   const Transform* p = parent();
-  if (!p) return localRotation_;
+  if (!p) return localRotation();
   if (rotationAt_ >= chainChanged()) return rotation_;
-  rotation_ = (p->rotation() * localRotation_).normalized();
+  rotation_ = (p->rotation() * localRotation()).normalized();
   rotationAt_ = changes_;
   return rotation_;
 }
@@ -64,7 +64,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotationAnew(const Quaternion& world) {
   const Transform* p = parent();
   if (!p) {
-    localRotation_ = world.normalized();
+    TakeRotation(world.normalized());
   } else {
     // A parent chain that stayed all plain since holds the very values it held then.
     const bool chainKept = turnPlainAt_ == plainBreaks_ + 1 || turnAt_ >= p->chainChanged();
@@ -74,9 +74,17 @@ void Transform::SetRotationAnew(const Quaternion& world) {
       turnAt_ = changes_;
       turnPlainAt_ = PlainChain(p) ? plainBreaks_ + 1 : 0;
     }
-    localRotation_ = turnLocal_;
+    TakeRotation(turnLocal_);
   }
   Touch();
+}
+
+[[gnu::noinline]] void Transform::TakePendingRotation() const {
+  const Vector3& e = pendingEuler_;
+  // About x alone (a wheel rolling straight on) the single-axis form gives the very bits.
+  const bool aboutX = std::bit_cast<std::uint32_t>(e.y) == 0u && std::bit_cast<std::uint32_t>(e.z) == 0u;
+  localRotation_ = (aboutX ? Quaternion::EulerX(e.x) : Quaternion::Euler(e)).normalized();
+  rotationPending_ = false;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -92,6 +100,7 @@ inline bool Transform::QuickPose(const WorldPose& above) const {
   // bit, a point that such a chain maps onto itself is its own world position: a car of the
   // traffic takes its pose without its turned offset.
   if (parent_->chainKnownPlain() && localUnmoved_) {
+    // (A rotation left waiting holds poseUnderPlain_ down, so localRotation_ is read only when set.)
     if (!(poseUnderPlain_ && Quaternion::Identical(localRotation_, poseLocalRotation_))) return false;
     poseTurnKept_ = false;
     pose_.position = localPosition_;
@@ -116,10 +125,12 @@ inline void Transform::ComputePose(const WorldPose& above) const {
 }
 
 [[gnu::noinline]] void Transform::ComputeTurnedPose(const WorldPose& above) const {
+  // A rotation left waiting keeps QuickPose off (see SetLocalRotationByEuler): it is worked out here.
+  const Quaternion& localRotation = this->localRotation();
   // Below a plain chain with a new turn: the product, the rest as on the quick way.
   if (parent_->chainKnownPlain() && localUnmoved_) {
-    pose_.rotation = above.rotation * localRotation_;
-    poseLocalRotation_ = localRotation_;
+    pose_.rotation = above.rotation * localRotation;
+    poseLocalRotation_ = localRotation;
     poseUnderPlain_ = true;
     poseTurnKept_ = false;
     pose_.position = localPosition_;
@@ -130,9 +141,9 @@ inline void Transform::ComputePose(const WorldPose& above) const {
   poseUnderPlain_ = false;
   // A car moving along a straight keeps its rotation, and what sits on it its offsets.
   const bool sameTurn = poseTurnKept_ && Quaternion::Identical(above.rotation, poseAboveRotation_);
-  if (!(sameTurn && Quaternion::Identical(localRotation_, poseLocalRotation_))) {
-    pose_.rotation = above.rotation * localRotation_;
-    poseLocalRotation_ = localRotation_;
+  if (!(sameTurn && Quaternion::Identical(localRotation, poseLocalRotation_))) {
+    pose_.rotation = above.rotation * localRotation;
+    poseLocalRotation_ = localRotation;
   }
   if (!(sameTurn && Vector3::Identical(above.scale, poseAboveScale_) && Vector3::Identical(localPosition_, poseLocalPosition_))) {
     poseOffset_ = above.rotation * Vector3::Scale(above.scale, localPosition_);
@@ -171,7 +182,7 @@ const WorldPose& Transform::UpdatePose() const {
   int depth = 1;
   if (!p) {
     if (poseAt_ < changed_) {
-      pose_ = {localPosition_, localRotation_, localScale_};
+      pose_ = {localPosition_, localRotation(), localScale_};
       poseAt_ = changes_;
       poseTurnKept_ = false;
       poseUnderPlain_ = false;
@@ -199,7 +210,7 @@ const WorldPose& Transform::UpdatePose() const {
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   const bool unmoved = Unmoved(local);
   if (unmoved && PlainChain(this)) return local;  // each transform up the chain maps it onto itself
-  Vector3 inParent = unmoved && plain() ? local : localPosition_ + localRotation_ * Mul(localScale_, local);
+  Vector3 inParent = unmoved && plain() ? local : localPosition_ + localRotation() * Mul(localScale_, local);
   const Transform* p = parent();
   return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -209,11 +220,11 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   const Transform* p = parent();
   Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
   if (plain() && Unmoved(inParent)) return inParent;
-  return Div(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+  return Div(Quaternion::Inverse(localRotation()) * (inParent - localPosition_), localScale_);
 }
 
 Vector3 Transform::TransformVector(const Vector3& local) const {
-  Vector3 inParent = localRotation_ * Mul(localScale_, local);
+  Vector3 inParent = localRotation() * Mul(localScale_, local);
   const Transform* p = parent();
   return p ? p->TransformVector(inParent) : inParent;
 }
@@ -221,7 +232,7 @@ Vector3 Transform::TransformVector(const Vector3& local) const {
 Vector3 Transform::InverseTransformVector(const Vector3& world) const {
   const Transform* p = parent();
   Vector3 inParent = p ? p->InverseTransformVector(world) : world;
-  return Div(Quaternion::Inverse(localRotation_) * inParent, localScale_);
+  return Div(Quaternion::Inverse(localRotation()) * inParent, localScale_);
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -230,12 +241,12 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quaternion::Euler(euler);
-  if (space == Space::Self) SetLocalRotation(localRotation_ * q);
+  if (space == Space::Self) SetLocalRotation(localRotation() * q);
   else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
-  if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+  if (space == Space::Self) SetLocalRotation(localRotation() * Quaternion::AngleAxis(degrees, axis));
   else SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
 }
 

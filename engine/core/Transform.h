@@ -35,9 +35,12 @@ class Transform : public Object {
     localUnmoved_ = Unmoved(p);
     Touch();
   }
-  const Quaternion& localRotation() const { return localRotation_; }
+  const Quaternion& localRotation() const {
+    if (rotationPending_) TakePendingRotation();
+    return localRotation_;
+  }
   void SetLocalRotation(const Quaternion& q) {
-    localRotation_ = q.normalized();
+    TakeRotation(q.normalized());
     Touch();
   }
   const Vector3& localScale() const { return localScale_; }
@@ -48,18 +51,28 @@ class Transform : public Object {
   /// Takes `unit`, the normalised form of a rotation (what SetLocalRotation makes of it), as it
   /// is: a caller that keeps that form for a rotation it sets again and again spares the work.
   void SetNormalizedLocalRotation(const Quaternion& unit) {
-    localRotation_ = unit;
+    TakeRotation(unit);
+    Touch();
+  }
+  /// What SetLocalRotation(Quaternion::Euler(euler)) sets, worked out when the rotation is first
+  /// read, not now: a visual wheel is turned every frame and seldom looked at, and working its
+  /// rotation out is the costly part of turning it.
+  void SetLocalRotationByEuler(const Vector3& euler) {
+    pendingEuler_ = euler;
+    rotationPending_ = true;
+    // The pose kept below a plain chain is told from the local rotation's bits, which wait.
+    poseUnderPlain_ = false;
     Touch();
   }
   /// Takes `other`'s local rotation as it is: what SetLocalRotation with the rotation `other`
   /// was last given would set, without normalising it again.
   void CopyLocalRotation(const Transform& other) {
-    localRotation_ = other.localRotation_;
+    TakeRotation(other.localRotation());
     Touch();
   }
-  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) {
-    localRotation_ = Quaternion::Euler(e);
+    TakeRotation(Quaternion::Euler(e));
     Touch();
   }
 
@@ -94,7 +107,7 @@ class Transform : public Object {
     // The world turn last set, again, under a parent chain still all plain since: the local turn
     // it gave (what a mover sets frame after frame along a stretch of its path).
     if (parent_ && turnPlainAt_ == plainBreaks_ + 1 && Quaternion::Identical(world, turnWorld_)) {
-      localRotation_ = turnLocal_;
+      TakeRotation(turnLocal_);
       Touch();
       return;
     }
@@ -156,6 +169,13 @@ class Transform : public Object {
       ++plainBreaks_;
     }
   }
+  /// Sets the local rotation, dropping one that waits to be worked out.
+  void TakeRotation(const Quaternion& q) {
+    localRotation_ = q;
+    rotationPending_ = false;
+  }
+  /// Works out the rotation SetLocalRotationByEuler left waiting.
+  void TakePendingRotation() const;
   /// SetRotation off its quick way.
   void SetRotationAnew(const Quaternion& world);
   /// The largest change number on the chain from this transform up to the root.
@@ -201,11 +221,15 @@ class Transform : public Object {
   /// The parent object's transform, kept by ParentChanged.
   Transform* parent_ = nullptr;
   Vector3 localPosition_ = Vector3::zero();
-  Quaternion localRotation_ = Quaternion::identity();
+  /// Read through localRotation(): while rotationPending_, it is pendingEuler_'s to work out.
+  mutable Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   /// Unmoved(localPosition_), kept by the two setters: the position of what rides below plain
   /// parents is read at every step.
   bool localUnmoved_ = true;
+  mutable bool rotationPending_ = false;
+  /// The Euler angles SetLocalRotationByEuler was last given.
+  Vector3 pendingEuler_;
   std::uint64_t changed_;
   // Whether the transform was plain at the change numbered plainAt_: parents are asked on
   // every position read and set below them, and seldom change.

@@ -1,7 +1,5 @@
 #include "game/driving/WheelManager.h"
 
-#include <bit>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/core/ClassBuilder.h"
@@ -11,33 +9,6 @@
 #include "game/core/EventManager.h"
 
 namespace game {
-namespace {
-
-/// A slot of the rolls kept: an angle's bits and that angle's roll. Every slot starts as the
-/// roll of +0, which is the identity bit for bit, so none needs a mark of use.
-struct RollSlot {
-  std::uint32_t angle = 0;
-  engine::Quaternion roll;
-};
-
-/// Works the roll of `angle` out into `slot` (kept out of line: the lookup stays light).
-[[gnu::noinline]] void Roll(RollSlot& slot, float angle) {
-  slot = {std::bit_cast<std::uint32_t>(angle), engine::Quaternion::EulerX(angle).normalized()};
-}
-
-/// The roll of a wheel turned by `angle`, in the normalised form a wheel's rotation takes of it,
-/// kept for the angles turned last and shared by every car: cars that move alike turn their
-/// wheels through the very same angles, and working out a roll is the costly part of their frame.
-const engine::Quaternion& RollOf(float angle) {
-  constexpr std::uint32_t kSlots = 256;
-  static RollSlot slots[kSlots];
-  const auto bits = std::bit_cast<std::uint32_t>(angle);
-  RollSlot& slot = slots[(bits ^ (bits >> 13)) % kSlots];
-  if (slot.angle != bits) Roll(slot, angle);
-  return slot.roll;
-}
-
-}  // namespace
 
 TARMAC_REGISTER_COMPONENT(WheelManager, engine::Component)
 
@@ -65,11 +36,10 @@ void WheelManager::OnFrame() {
   _wheelSpeed = (mover_ ? mover_->speed : 0.0f) * SpeedCoeff;
   // Kept within one turn so a long drive keeps its precision; the rotation is the same.
   _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
-  // Every wheel of a rotation takes its normalised form: what the first one would make of it and
-  // the others copy.
-  const engine::Quaternion roll = RollOf(_wheelAngle);
+  // The wheels' rotations are worked out only if something reads them.
+  const engine::Vector3 roll{_wheelAngle, 0.0f, 0.0f};
   if (wheelsKept_) {
-    for (std::size_t i = 0; i < rear_; ++i) kept_[i]->SetNormalizedLocalRotation(roll);
+    for (std::size_t i = 0; i < rear_; ++i) kept_[i]->SetLocalRotationByEuler(roll);
   } else {
     TurnLookedUp(_wheels, roll);
   }
@@ -82,11 +52,9 @@ void WheelManager::OnFrame() {
   const float yaw = yaw_;
   const float steer = engine::Mathf::Clamp((yaw - _lastAngle) * 10.0f, -_maxWheelsDeltaY, _maxWheelsDeltaY);
   _lastAngle = yaw;
-  // Without steering (a +0 exactly) the front wheels take the very rotation of the rear ones.
-  const bool straight = steer == 0.0f && !std::signbit(steer);
-  const engine::Quaternion front = straight ? roll : engine::Quaternion::Euler(_wheelAngle, steer, 0.0f).normalized();
+  const engine::Vector3 front{_wheelAngle, steer, 0.0f};
   if (wheelsKept_) {
-    for (std::size_t i = rear_; i < rear_ + front_; ++i) kept_[i]->SetNormalizedLocalRotation(front);
+    for (std::size_t i = rear_; i < rear_ + front_; ++i) kept_[i]->SetLocalRotationByEuler(front);
   } else {
     TurnLookedUp(_frontWheels, front);
   }
@@ -134,9 +102,9 @@ void WheelManager::Keep() {
 }
 
 void WheelManager::TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels,
-                                const engine::Quaternion& unit) {
+                                const engine::Vector3& euler) {
   for (const auto& ref : wheels)
-    if (engine::Transform* wheel = ref.get()) wheel->SetNormalizedLocalRotation(unit);
+    if (engine::Transform* wheel = ref.get()) wheel->SetLocalRotationByEuler(euler);
 }
 
 void WheelManager::StopWheels() { _canRotate = false; }

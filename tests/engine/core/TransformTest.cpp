@@ -95,6 +95,60 @@ TEST(Transform, KeptWorldPosesAreThoseOfAChainBuiltAfresh) {
   }
 }
 
+// A rotation set by Euler angles and worked out only when read reads, bit for bit, as the one set
+// at once: as the local rotation, in the world and in what rides below, under a plain parent chain
+// whose kept pose was told from the rotation before it, and until another rotation replaces it.
+TEST(Transform, ARotationLeftToBeWorkedOutReadsAsTheOneSetAtOnce) {
+  tarmac::test::TestEngine t;
+  struct Wheel {
+    engine::SceneObject* wheel;
+    engine::SceneObject* cap;
+  };
+  // Two plain chains (the root and a holder at the origin) with a wheel and a cap on the wheel.
+  auto build = [&](const char* name) {
+    auto& root = t.engine().CreateObject(name);
+    auto& holder = root.AddChild(std::make_unique<engine::SceneObject>("Holder"));
+    auto& wheel = holder.AddChild(std::make_unique<engine::SceneObject>("Wheel"));
+    auto& cap = wheel.AddChild(std::make_unique<engine::SceneObject>("Cap"));
+    wheel.transform().SetLocalPosition({0.8f, 0.3f, 1.2f});
+    cap.transform().SetLocalPosition({0.1f, 0, 0});
+    return Wheel{&wheel, &cap};
+  };
+  const Wheel lazy = build("Lazy");
+  const Wheel eager = build("Eager");
+  auto expectSame = [&] {
+    EXPECT_TRUE(SameBits(lazy.wheel->transform().worldPose(), eager.wheel->transform().worldPose()));
+    EXPECT_TRUE(SameBits(lazy.cap->transform().worldPose(), eager.cap->transform().worldPose()));
+    EXPECT_TRUE(Quaternion::Identical(lazy.cap->transform().rotation(), eager.cap->transform().rotation()));
+    EXPECT_TRUE(Quaternion::Identical(lazy.wheel->transform().localRotation(), eager.wheel->transform().localRotation()));
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Vector3& e : {Vector3{37.5f, 0, 0}, Vector3{37.5f, -0.0f, 0}, Vector3{37.5f, 12, 0}, Vector3{0, 0, 0},
+                           Vector3{-0.0f, 0, 0}, Vector3{359.99f, -60, 0}, Vector3{725.5f, 0, 0}, Vector3{nan, 0, 0}}) {
+    SCOPED_TRACE(e.x + e.y);
+    // The rotation the pose was kept from, again (after a world move that finds the chain plain),
+    // then the one left to be worked out.
+    for (const Wheel& w : {lazy, eager}) {
+      w.wheel->transform().SetPosition({0.8f, 0.3f, 1.2f});
+      w.wheel->transform().SetRotation(Quaternion::Euler(15, 0, 0));
+    }
+    expectSame();
+    lazy.wheel->transform().SetLocalRotationByEuler(e);
+    eager.wheel->transform().SetLocalRotation(Quaternion::Euler(e));
+    expectSame();
+  }
+  // A move keeps the rotation waiting; another rotation replaces it.
+  lazy.wheel->transform().SetLocalRotationByEuler({80, 5, 0});
+  lazy.wheel->transform().SetLocalPosition({0.8f, 0.3f, 1.5f});
+  eager.wheel->transform().SetLocalRotation(Quaternion::Euler(80, 5, 0));
+  eager.wheel->transform().SetLocalPosition({0.8f, 0.3f, 1.5f});
+  expectSame();
+  lazy.wheel->transform().SetLocalRotationByEuler({120, 0, 0});
+  lazy.wheel->transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+  eager.wheel->transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+  expectSame();
+}
+
 // Past the depth the kept walks go to, world poses are worked out in full, one transform after
 // another: each takes the chain's depth from its parent, and none keeps what its parent moved.
 TEST(Transform, AChainDeeperThanTheKeptWalksFollowsItsRoot) {
