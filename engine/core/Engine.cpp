@@ -215,16 +215,20 @@ template <bool kAskStarted, class F>
 void Engine::RunListed(std::vector<Component*>& list, const char* hook, F& call) {
   // Components enabled during the pass wait for the next one (their OnStart comes first).
   const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    // The components lie apart in memory: the next one is fetched while this one runs.
-    if (i + 1 < count) {
-      __builtin_prefetch(list[i + 1]);
-      __builtin_prefetch(reinterpret_cast<const char*>(list[i + 1]) + 64);
-    }
-    if (!c || (kAskStarted && !c->started_)) continue;
+  if (count == 0) return;
+  auto run = [&](Component* c) {
+    if (!c || (kAskStarted && !c->started_)) return;
     HookGuard::Run(*c, hook, [&] { call(*c); });
+  };
+  // The components lie apart in memory: the next one is fetched while this one runs. The list is
+  // read again after every call, which may have added to it.
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    const char* next = reinterpret_cast<const char*>(list[i + 1]);
+    __builtin_prefetch(next);
+    __builtin_prefetch(next + 64);
+    run(list[i]);
   }
+  run(list[count - 1]);
 }
 
 void Engine::RunPendingStarts() {
