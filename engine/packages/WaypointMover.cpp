@@ -91,6 +91,7 @@ void WaypointMover::BuildMotion() {
   cumulative_.clear();
   legs_.clear();
   legKept_ = false;
+  leg_.quick = false;
   lapLength_ = 0.0f;
   finiteLap_ = true;
   distance_ = 0.0f;
@@ -155,13 +156,17 @@ void WaypointMover::OnStart() {
 
 void WaypointMover::OnFrame() {
   if (!playing_ || !built_ || !(speed > 0.0f)) return;
-  Advance(speed * Time::deltaTime());
+  distance_ += speed * Time::deltaTime();
+  if (!(distance_ < lapLength_)) return WrapAndPlace();
   ApplyPose();
 }
 
 void WaypointMover::Advance(float metres) {
   distance_ += metres;
-  if (distance_ < lapLength_) return;
+  if (!(distance_ < lapLength_)) Wrap();
+}
+
+void WaypointMover::Wrap() {
   if (repeat && lapLength_ > 0.0f) {
     distance_ = std::fmod(distance_, lapLength_);
   } else {
@@ -170,14 +175,22 @@ void WaypointMover::Advance(float metres) {
   }
 }
 
+[[gnu::noinline]] void WaypointMover::WrapAndPlace() {
+  Wrap();
+  ApplyPose();
+}
+
 void WaypointMover::ApplyPose() {
-  // Along the leg placed on last, its point unmoved below plain parents: placed in line, with no
-  // call on the way (and so no registers saved). Anything else takes the whole way.
-  if (!(legKept_ && finiteLap_ && Holds(leg_) && leg_.unmoved)) return PlaceFindingTheLeg();
+  // Inside the kept leg's start and end (which hold it for the first and the last leg too), its
+  // point unmoved below plain parents: placed in line, with no call on the way (and so no
+  // registers saved). Anything else takes the whole way, which tells the same again.
+  const float distance = distance_;
+  if (!(leg_.quick && leg_.start <= distance && distance < leg_.end)) return PlaceFindingTheLeg();
   Transform& t = transform();
-  const float along = Along();
-  // From +0 to 1 (bits at most those of 1; -0 and NaN are above): the point is unmoved.
-  if (!(std::bit_cast<std::uint32_t>(along) <= 0x3f800000u && t.SetsUnmovedAsIs())) return Place(along);
+  const float along = (distance - leg_.start) / leg_.length;
+  // From +0 to 1 (bits at most those of 1; -0 and NaN are above): what the clamp leaves as it is,
+  // and the point is unmoved.
+  if (!(std::bit_cast<std::uint32_t>(along) <= 0x3f800000u && t.SetsUnmovedAsIs())) return Place(Mathf::Clamp01(along));
   t.SetUnmovedPositionAsIs(leg_.from + leg_.delta * along);
   if (orientToPath && leg_.turns) t.SetRotation(leg_.facing);
 }
@@ -204,6 +217,7 @@ void WaypointMover::ApplyPose() {
     }
     segment_ = i;
     leg_ = legs_[i];
+    leg_.quick = finiteLap_ && leg_.unmoved && leg_.length > 0.0f;
     legKept_ = true;
   }
   Place(Along());

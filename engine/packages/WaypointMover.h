@@ -45,6 +45,9 @@ class WaypointMover : public Component {
     /// The first and the last leg of the lap: their starts and ends bound nothing.
     bool first = false;
     bool last = false;
+    /// Set on the kept copy alone: it is legs_[segment_] of a finite lap, `unmoved` and of a
+    /// length above 0, so a frame inside its start and end places the object in line.
+    bool quick = false;
   };
 
   float distance_ = 0.0f;
@@ -111,7 +114,13 @@ class WaypointMover : public Component {
 
  private:
   void Advance(float metres);
-  void ApplyPose();
+  /// Advance's way round the lap's end: the next lap or the end of the motion.
+  void Wrap();
+  /// OnFrame past the lap's end, kept out of line so the frame along a leg saves no registers.
+  void WrapAndPlace();
+  /// Places the object where the distance lies; in line wherever it is called, so a frame along
+  /// the kept leg takes no call.
+  [[gnu::always_inline]] inline void ApplyPose();
   /// Whether the distance falls in `leg`: the lap's first and last legs also take what lies
   /// before or after them.
   bool Holds(const Leg& leg) const {
