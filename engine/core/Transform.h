@@ -54,11 +54,14 @@ class Transform : public Object {
     TakeRotation(unit);
     Touch();
   }
-  /// What SetLocalRotation(Quaternion::Euler(euler)) sets, worked out when the rotation is first
+  /// What SetLocalRotation(Quaternion::Euler(x, y, z)) sets, worked out when the rotation is first
   /// read, not now: a visual wheel is turned every frame and seldom looked at, and working its
   /// rotation out is the costly part of turning it.
-  void SetLocalRotationByEuler(const Vector3& euler) {
-    pendingEuler_ = euler;
+  void SetLocalRotationByEuler(float x, float y, float z) {
+    // Each angle on its own: a caller's angles go from their registers straight to the fields.
+    pendingEuler_.x = x;
+    pendingEuler_.y = y;
+    pendingEuler_.z = z;
     rotationPending_ = true;
     // The pose kept below a plain chain is told from the local rotation's bits, which wait.
     poseUnderPlain_ = false;

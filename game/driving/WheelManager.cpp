@@ -37,11 +37,11 @@ void WheelManager::OnFrame() {
   // Kept within one turn so a long drive keeps its precision; the rotation is the same.
   _wheelAngle = engine::Mathf::Repeat(_wheelAngle + engine::Time::deltaTime() * _wheelSpeed * 5.0f, 360.0f);
   // The wheels' rotations are worked out only if something reads them.
-  const engine::Vector3 roll{_wheelAngle, 0.0f, 0.0f};
+  const float angle = _wheelAngle;
   if (wheelsKept_) {
-    for (std::size_t i = 0; i < rear_; ++i) kept_[i]->SetLocalRotationByEuler(roll);
+    for (std::size_t i = 0; i < rear_; ++i) kept_[i]->SetLocalRotationByEuler(angle, 0.0f, 0.0f);
   } else {
-    TurnLookedUp(_wheels, roll);
+    TurnLookedUp(_wheels, angle, 0.0f);
   }
   // The yaw is read as 0..360, so crossing north gives a jump that the clamp keeps in bounds.
   const engine::Quaternion& local = transform().localRotation();
@@ -52,11 +52,10 @@ void WheelManager::OnFrame() {
   const float yaw = yaw_;
   const float steer = engine::Mathf::Clamp((yaw - _lastAngle) * 10.0f, -_maxWheelsDeltaY, _maxWheelsDeltaY);
   _lastAngle = yaw;
-  const engine::Vector3 front{_wheelAngle, steer, 0.0f};
   if (wheelsKept_) {
-    for (std::size_t i = rear_; i < rear_ + front_; ++i) kept_[i]->SetLocalRotationByEuler(front);
+    for (std::size_t i = rear_; i < rear_ + front_; ++i) kept_[i]->SetLocalRotationByEuler(angle, steer, 0.0f);
   } else {
-    TurnLookedUp(_frontWheels, front);
+    TurnLookedUp(_frontWheels, angle, steer);
   }
 }
 
@@ -102,9 +101,9 @@ void WheelManager::Keep() {
 }
 
 void WheelManager::TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels,
-                                const engine::Vector3& euler) {
+                                float roll, float steer) {
   for (const auto& ref : wheels)
-    if (engine::Transform* wheel = ref.get()) wheel->SetLocalRotationByEuler(euler);
+    if (engine::Transform* wheel = ref.get()) wheel->SetLocalRotationByEuler(roll, steer, 0.0f);
 }
 
 void WheelManager::StopWheels() { _canRotate = false; }

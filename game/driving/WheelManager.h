@@ -57,9 +57,9 @@ class WheelManager : public engine::Component {
   /// Whether the `count` handles of `list` are the very `handles` (count <= kKeptWheels).
   static bool Holds(const engine::Ref<engine::Transform>* list, const engine::Ref<engine::Transform>* handles,
                     std::size_t count);
-  /// Turns the wheels the handles read now by `euler`, one lookup each (lists longer than the
+  /// Rolls and steers the wheels the handles read now, one lookup each (lists longer than the
   /// kept ones).
-  static void TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels, const engine::Vector3& euler);
+  static void TurnLookedUp(const std::vector<engine::Ref<engine::Transform>>& wheels, float roll, float steer);
 
   static constexpr std::size_t kKeptWheels = 4;
   // What a frame reads first, together: the check of what was kept, then the mover and wheels.

@@ -133,17 +133,17 @@ TEST(Transform, ARotationLeftToBeWorkedOutReadsAsTheOneSetAtOnce) {
       w.wheel->transform().SetRotation(Quaternion::Euler(15, 0, 0));
     }
     expectSame();
-    lazy.wheel->transform().SetLocalRotationByEuler(e);
+    lazy.wheel->transform().SetLocalRotationByEuler(e.x, e.y, e.z);
     eager.wheel->transform().SetLocalRotation(Quaternion::Euler(e));
     expectSame();
   }
   // A move keeps the rotation waiting; another rotation replaces it.
-  lazy.wheel->transform().SetLocalRotationByEuler({80, 5, 0});
+  lazy.wheel->transform().SetLocalRotationByEuler(80, 5, 0);
   lazy.wheel->transform().SetLocalPosition({0.8f, 0.3f, 1.5f});
   eager.wheel->transform().SetLocalRotation(Quaternion::Euler(80, 5, 0));
   eager.wheel->transform().SetLocalPosition({0.8f, 0.3f, 1.5f});
   expectSame();
-  lazy.wheel->transform().SetLocalRotationByEuler({120, 0, 0});
+  lazy.wheel->transform().SetLocalRotationByEuler(120, 0, 0);
   lazy.wheel->transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
   eager.wheel->transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
   expectSame();
