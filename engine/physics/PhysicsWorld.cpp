@@ -46,21 +46,28 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
   const std::vector<Rigidbody*>& bodies = roster_.bodies();
+  Rigidbody* const* body = bodies.data();
   const std::size_t n = bodies.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // Bodies lie apart in memory, and each step reads the body's three lines and its transform:
-    // the bodies are fetched four ahead and their transforms two ahead.
-    if (i + 4 < n) {
-      __builtin_prefetch(bodies[i + 4]);
-      __builtin_prefetch(reinterpret_cast<const char*>(bodies[i + 4]) + 64);
-      __builtin_prefetch(reinterpret_cast<const char*>(bodies[i + 4]) + 128);
-    }
-    if (i + 2 < n) {
-      const char* t = reinterpret_cast<const char*>(&bodies[i + 2]->transform());
-      __builtin_prefetch(t);
-      __builtin_prefetch(t + 64);
-    }
-    bodies[i]->Step(dt, Physics::gravity);
+  // Bodies lie apart in memory, and each step reads the body's three lines and its transform:
+  // the bodies are fetched four ahead and their transforms two ahead. All but the last four
+  // have a body four ahead, so they are stepped without asking.
+  const auto fetchTransform = [body](std::size_t i) {
+    const char* t = reinterpret_cast<const char*>(&body[i]->transform());
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+  };
+  std::size_t i = 0;
+  for (; i + 4 < n; ++i) {
+    const char* ahead = reinterpret_cast<const char*>(body[i + 4]);
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(ahead + 64);
+    __builtin_prefetch(ahead + 128);
+    fetchTransform(i + 2);
+    body[i]->Step(dt, Physics::gravity);
+  }
+  for (; i < n; ++i) {
+    if (i + 2 < n) fetchTransform(i + 2);
+    body[i]->Step(dt, Physics::gravity);
   }
 }
 

@@ -62,7 +62,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 
 void Rigidbody::OnEnable() {
   lastPosition_ = transform().position();
-  stepVelocity_ = Vector3::zero();
+  stepDt_ = 0.0f;
   finiteVelocity_ = velocity.isFinite() ? velocity : Vector3::zero();
   finiteAngularVelocity_ = angularVelocity.isFinite() ? angularVelocity : Vector3::zero();
   PhysicsWorld::Current().Add(*this);

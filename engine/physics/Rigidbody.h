@@ -71,8 +71,9 @@ class Rigidbody : public Component {
   void MoveRotation(const Quaternion& rotation);
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   /// How fast the body actually moved over the last physics step (also for kinematic ones and
-  /// ones whose transform was set directly).
-  const Vector3& stepVelocity() const { return stepVelocity_; }
+  /// ones whose transform was set directly). Worked out when asked, from where the step found the
+  /// transform and where the step before did: few bodies are ever asked, every body steps.
+  Vector3 stepVelocity() const { return stepDt_ > 0.0f ? (lastPosition_ - stepFrom_) / stepDt_ : Vector3::zero(); }
 
   static void Describe(ClassBuilder<Rigidbody>& c);
   void OnEnable() override;
@@ -94,15 +95,15 @@ class Rigidbody : public Component {
     if (!MotionFinite()) RefuseMotion();
     Settle(dt);
   }
-  /// The end of every step: forces spent, the motion kept as the last finite one, and the step
-  /// velocity taken from where the transform went.
+  /// The end of every step: forces spent, the motion kept as the last finite one, and where the
+  /// transform went, for the step velocity.
   void Settle(float dt) {
     force_ = acceleration_ = Vector3::zero();
     finiteVelocity_ = velocity;
     finiteAngularVelocity_ = angularVelocity;
-    const Vector3 now = transform().position();
-    stepVelocity_ = dt > 0.0f ? (now - lastPosition_) / dt : Vector3::zero();
-    lastPosition_ = now;
+    stepFrom_ = lastPosition_;
+    lastPosition_ = transform().position();
+    stepDt_ = dt;
   }
   /// The whole step: pending moves, forces, drag, constraints and the motion.
   void Advance(float dt, const Vector3& gravity);
@@ -121,8 +122,11 @@ class Rigidbody : public Component {
   Quaternion moveRotation_;
   Vector3 force_;
   Vector3 acceleration_;
+  // Where the transform stood at the last step and at the one before, and that step's length
+  // (0 before the first step since enabling: no motion yet).
   Vector3 lastPosition_;
-  Vector3 stepVelocity_;
+  Vector3 stepFrom_;
+  float stepDt_ = 0.0f;
   // The motion as it stood after the last step, put back when a non-finite one is given.
   Vector3 finiteVelocity_;
   Vector3 finiteAngularVelocity_;

@@ -350,6 +350,28 @@ TEST_F(PhysicsWorldTest, KinematicMoverHitsADynamicBodyWithItsSpeedAndAContactBe
                                                                   "Ball:Part:Mover"}));
 }
 
+// A body's step velocity is how far its transform went over the last step: it holds while the
+// transform moves on between steps, and a body enabled again starts at rest.
+TEST_F(PhysicsWorldTest, AStepVelocityHoldsUntilTheNextStepAndStartsAtRestWhenEnabledAgain) {
+  SceneObject& o = Object("Carried", {0, 0, 0});
+  Rigidbody& body = Body(o, true);
+  Steps(1);
+  EXPECT_EQ(body.stepVelocity(), Vector3::zero());
+  o.transform().SetPosition({1, 0, 0});
+  Steps(1);
+  EXPECT_TRUE(Vector3::Approximately(body.stepVelocity(), {50, 0, 0}, 1e-3f));
+  o.transform().SetPosition({5, 0, 0});
+  EXPECT_TRUE(Vector3::Approximately(body.stepVelocity(), {50, 0, 0}, 1e-3f));
+  body.SetEnabled(false);
+  body.SetEnabled(true);
+  EXPECT_EQ(body.stepVelocity(), Vector3::zero());
+  Steps(1);
+  EXPECT_EQ(body.stepVelocity(), Vector3::zero());
+  o.transform().SetPosition({5, 0, 2});
+  Steps(1);
+  EXPECT_TRUE(Vector3::Approximately(body.stepVelocity(), {0, 0, 100}, 1e-3f));
+}
+
 TEST_F(PhysicsWorldTest, BodiesIntegrateGravityForcesAndConstraints) {
   SceneObject& falling = Object("Falling", {0, 10, 0});
   auto& fall = falling.AddComponent<Rigidbody>();
