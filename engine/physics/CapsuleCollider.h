@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -19,6 +21,17 @@ class CapsuleCollider : public Collider {
   static void Describe(ClassBuilder<CapsuleCollider>& c);
 
  private:
+  /// Brings the kept offset, axis, radius and half core for this pose up to date; asked at every
+  /// step, so the check is inline.
+  void Keep(const WorldPose& pose) const {
+    const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    if (!(kept_ && Quaternion::Identical(pose.rotation, keptRotation_) && Vector3::Identical(pose.scale, keptScale_) &&
+          Vector3::Identical(center, keptCenter_) && same(radius, keptRadius_) && same(height, keptHeight_) &&
+          direction == keptDirection_))
+      Renew(pose);
+  }
+  /// Works the kept values out anew for this pose (and warns once of a direction out of range).
+  void Renew(const WorldPose& pose) const;
   /// The ends of the core segment as the transform stands now (the radius is then keptR_).
   void Core(Vector3& a, Vector3& b) const;
 
@@ -31,7 +44,7 @@ class CapsuleCollider : public Collider {
   mutable Vector3 keptCenter_;
   mutable float keptRadius_ = 0.0f;
   mutable float keptHeight_ = 0.0f;
-  mutable int keptAxis_ = 1;
+  mutable int keptDirection_ = 1;
   mutable Vector3 keptOffset_;
   mutable Vector3 keptAlong_;
   mutable float keptR_ = 0.0f;
